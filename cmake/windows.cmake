@@ -1,0 +1,22 @@
+# Windows build: the program, the stand-in game and the tests that run under Wine.
+enable_language(RC)
+add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 NOMINMAX WIN32_LEAN_AND_MEAN)
+add_link_options(-static -static-libgcc -static-libstdc++)
+
+set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+set(LOCALE_DIR ${CMAKE_BINARY_DIR}/locale)
+configure_file(cmake/wine-run.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+
+set(gtest_disable_pthreads OFF)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+include(cmake/WineTests.cmake)
+add_subdirectory(src/core)
+add_subdirectory(src/win)
+add_subdirectory(src/standin)
+add_subdirectory(tests/support)
+add_subdirectory(tests/win)
+add_subdirectory(tests/e2e)
+add_subdirectory(bench)

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Makes the Wine prefix and the Russian locale named by WINEPREFIX and LOCPATH, once.
+# Safe to call from many processes at a time: the first one builds, the others wait.
+set -euo pipefail
+: "${WINEPREFIX:?}" "${LOCPATH:?}"
+mkdir -p "$(dirname "$WINEPREFIX")"
+exec 9>"$WINEPREFIX.lock"
+flock 9
+[ -f "$WINEPREFIX/.zentrik-ready" ] && exit 0
+
+if [ ! -d "$LOCPATH/ru_RU.UTF-8" ]; then
+    mkdir -p "$LOCPATH"
+    LC_ALL=C localedef -i ru_RU -f UTF-8 "$LOCPATH/ru_RU.UTF-8" || [ -d "$LOCPATH/ru_RU.UTF-8" ]
+fi
+
+rm -rf "$WINEPREFIX"
+WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" DISPLAY= wineboot -i >/dev/null 2>&1
+# Without a window manager Wine draws no frames or captions unless it manages them itself.
+WINEDEBUG=-all wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+wineserver -w
+touch "$WINEPREFIX/.zentrik-ready"

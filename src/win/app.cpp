@@ -1,0 +1,127 @@
+#include "win/app.h"
+
+#include "core/text_utils.h"
+
+#include <commctrl.h>
+
+namespace app {
+namespace {
+
+std::string gTitle;
+HWND gMainWindow = nullptr;
+HACCEL gMainAccelerators = nullptr;
+bool gTerminated = false;
+
+bool BelongsToMainWindow(HWND window) {
+    return gMainWindow && window && (window == gMainWindow || ::IsChild(gMainWindow, window));
+}
+
+// Returns false when the message was WM_QUIT.
+bool TakeMessage(MSG& message) {
+    if (message.message == WM_QUIT) {
+        gTerminated = true;
+        return false;
+    }
+    HandleMessage(message);
+    return true;
+}
+
+} // namespace
+
+void Initialize() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
+    ::InitCommonControlsEx(&controls);
+}
+
+void SetTitle(const std::string& title) { gTitle = title; }
+const std::string& Title() { return gTitle; }
+
+void SetMainWindow(HWND window) {
+    if (!gMainWindow)
+        gMainWindow = window;
+}
+HWND MainWindow() { return gMainWindow; }
+
+void SetMainAccelerators(HACCEL table) { gMainAccelerators = table; }
+
+void Terminate() {
+    gTerminated = true;
+    ::PostQuitMessage(0);
+}
+bool Terminated() { return gTerminated; }
+
+void ShowError(const std::string& message) {
+    HWND owner = ::GetActiveWindow();
+    if (!owner && gMainWindow && ::IsWindowVisible(gMainWindow))
+        owner = gMainWindow;
+    ::MessageBoxA(owner, WithFinalStop(message).c_str(), gTitle.c_str(), MB_OK | MB_ICONERROR);
+}
+
+void ShowException(const std::exception& error) { ShowError(error.what()); }
+
+void HandleMessage(MSG& message) {
+    if (gMainAccelerators && BelongsToMainWindow(message.hwnd) && ::IsWindowEnabled(gMainWindow) &&
+        ::TranslateAcceleratorA(gMainWindow, gMainAccelerators, &message))
+        return;
+    HWND root = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (root && ::IsDialogMessageA(root, &message))
+        return;
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+}
+
+void ProcessMessages() {
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        TakeMessage(message);
+}
+
+int Run() {
+    if (gMainWindow && !gTerminated) {
+        ::ShowWindow(gMainWindow, SW_SHOW);
+        ::UpdateWindow(gMainWindow);
+    }
+    MSG message;
+    while (!gTerminated && ::GetMessageA(&message, nullptr, 0, 0) > 0)
+        TakeMessage(message);
+    return 0;
+}
+
+void ShowModal(HWND box) {
+    HWND owner = gMainWindow;
+    const bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
+    if (ownerWasEnabled)
+        ::EnableWindow(owner, FALSE);
+    ::ShowWindow(box, SW_SHOW);
+    ::SetForegroundWindow(box);
+
+    MSG message;
+    while (!gTerminated && ::IsWindowVisible(box)) {
+        const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            gTerminated = true;
+            break;
+        }
+        TakeMessage(message);
+    }
+
+    // Enable the owner before hiding the box, so Windows gives it the activation back.
+    if (ownerWasEnabled)
+        ::EnableWindow(owner, TRUE);
+    ::ShowWindow(box, SW_HIDE);
+    if (owner)
+        ::SetActiveWindow(owner);
+}
+
+int Scale(int length96) {
+    static const int dpi = [] {
+        HDC screen = ::GetDC(nullptr);
+        const int value = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
+        if (screen)
+            ::ReleaseDC(nullptr, screen);
+        return value > 0 ? value : 96;
+    }();
+    return ::MulDiv(length96, dpi, 96);
+}
+
+} // namespace app
