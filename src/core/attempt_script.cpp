@@ -45,11 +45,17 @@ void AttemptScript::SelectCastle() {
         PressKey(kKeyT);
 }
 
-void AttemptScript::PressKey(int key) { desktop_.PressKey(key, settings_.Speed()); }
+void AttemptScript::PressKey(int key) {
+    desktop_.PressKey(key, settings_.Speed());
+}
 
-int AttemptScript::HeroColumn() const { return kHeroColumnLeft + kHeroColumnStep * settings_.Hero(); }
+int AttemptScript::HeroColumn() const {
+    return kHeroColumnLeft + kHeroColumnStep * settings_.Hero();
+}
 
-void AttemptScript::ReleaseRightButton() { ClickGame(MouseActionKind::RightUp, kTownX, kTownY, 0); }
+void AttemptScript::ReleaseRightButton() {
+    ClickGame(MouseActionKind::RightUp, kTownX, kTownY, 0);
+}
 
 void AttemptScript::DigOnce(int mode) {
     assert(mode == 0 || mode == 1);

@@ -40,7 +40,9 @@ enum class MouseButtonEvent : std::uint32_t {
 inline constexpr std::uint8_t StepDelay = 50;
 
 // The wait after an action at this speed factor; speed 0 waits 0 ms.
-constexpr std::uint32_t StepWait(std::uint8_t speed) { return std::uint32_t{StepDelay} * speed; }
+constexpr std::uint32_t StepWait(std::uint8_t speed) {
+    return std::uint32_t{StepDelay} * speed;
+}
 
 class Desktop {
 public:

@@ -103,7 +103,7 @@ struct CountCase {
     std::uint8_t speed;
     long keyStrokes, leftClicks, rightDowns, rightUps;
     std::uint64_t waits;    // the script's own waits, the capture step not counted
-    std::uint32_t longWait; // step 11
+    std::uint32_t longWait; // the wait after the first hero click
 };
 
 TEST_F(AttemptScriptTest, EventCountsAndWaitsByModeSaveKindAndSpeed) {
@@ -120,7 +120,8 @@ TEST_F(AttemptScriptTest, EventCountsAndWaitsByModeSaveKindAndSpeed) {
         {0, ".gm1", 2, 17, 9, 0, 0, 5200, 2500},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " " << c.saveExt << " speed " << int{c.speed});
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.mode << " " << c.saveExt << " speed " << int{c.speed});
         Reset();
         settings.saveExt = c.saveExt;
         settings.speed = c.speed;
@@ -139,7 +140,8 @@ TEST_F(AttemptScriptTest, EventCountsAndWaitsByModeSaveKindAndSpeed) {
 // The expected events of a script, step by step.
 class Steps {
 public:
-    Steps(const RecordingDesktop& desktop, std::uint8_t speed) : scanCodes_(desktop.scanCodes), speed_(speed) {}
+    Steps(const RecordingDesktop& desktop, std::uint8_t speed)
+        : scanCodes_(desktop.scanCodes), speed_(speed) {}
 
     Steps& Key(int vk) {
         const int scan = static_cast<int>(scanCodes_.at(vk));
@@ -148,8 +150,8 @@ public:
     }
     Steps& Click(int x, int y) { return Click(x, y, speed_); }
     Steps& Click(int x, int y, std::uint8_t speed) {
-        Add({E::Move(kGame, x, y), E::Pump(), E::Button(B::LeftDown), E::Pump(), E::Button(B::LeftUp), E::Pump(),
-             E::Wait(50u * speed)});
+        Add({E::Move(kGame, x, y), E::Pump(), E::Button(B::LeftDown), E::Pump(), E::Button(B::LeftUp),
+             E::Pump(), E::Wait(50u * speed)});
         return *this;
     }
     Steps& Right(B button, int x, int y, std::uint8_t speed) {
@@ -174,34 +176,38 @@ private:
     std::vector<E> events_;
 };
 
-TEST_F(AttemptScriptTest, ModeZeroStandardSaveLeftHeroIsExactlyTheTable) {
+TEST_F(AttemptScriptTest, ModeZeroStandardSaveLeftHeroIsExactlyThisSequence) {
     settings.speed = 1;
     Play(0);
     Steps expected(desktop, 1);
+    // clang-format off
     expected.Key(L).Key(S).Click(470, 65).Key(Enter).Key(Enter).Click(300, 60).Click(565, 190).Click(260, 225)
         .Wait(2000)
         .Key(Esc).Key(S).Click(325, 105).Key(Enter).Key(Enter).Key(Enter).Click(20, 380).Key(Enter).Key(T)
         .Key(Enter).Click(300, 60).Click(565, 190).Click(260, 150, 2).Capture()
         .Key(Esc).Key(Esc).Key(Esc).Key(N).Key(Enter).Key(Esc);
+    // clang-format on
     EXPECT_EQ(desktop.events, expected.Events());
 }
 
-TEST_F(AttemptScriptTest, ModeOneCampaignSaveRightHeroIsExactlyTheTable) {
+TEST_F(AttemptScriptTest, ModeOneCampaignSaveRightHeroIsExactlyThisSequence) {
     settings.saveExt = ".CGM";
     settings.hero = 1;
     settings.castle = 2;
     Play(1);
     Steps expected(desktop, 2);
+    // clang-format off
     expected.Key(L).Key(C).Click(470, 65).Key(Enter).Key(Enter).Key(Enter).Click(300, 60).Click(565, 190)
         .Click(390, 225).Wait(2500)
         .Key(Esc).Key(S).Click(325, 105).Key(Enter).Key(Enter).Key(Enter).Click(20, 380).Key(Enter).Key(T).Key(T)
         .Key(Enter).Click(300, 60)
         .Right(B::RightDown, 565, 190, 2).Capture().Right(B::RightUp, 565, 190, 0)
         .Key(Esc).Key(Esc).Key(Esc).Key(N).Key(Enter).Key(Esc);
+    // clang-format on
     EXPECT_EQ(desktop.events, expected.Events());
 }
 
-TEST_F(AttemptScriptTest, CastleNumberIsHowManyTsComeBetweenTheEntersOfSteps19And21) {
+TEST_F(AttemptScriptTest, CastleNumberIsHowManyTsComeBetweenTwoEnters) {
     for (std::uint8_t castle : {0, 1, 20}) {
         Reset();
         settings.castle = castle;
@@ -213,13 +219,14 @@ TEST_F(AttemptScriptTest, CastleNumberIsHowManyTsComeBetweenTheEntersOfSteps19An
     }
 }
 
-TEST_F(AttemptScriptTest, HeroChoiceMovesOnlyTheXOfSteps10And24) {
+TEST_F(AttemptScriptTest, HeroChoiceMovesOnlyTheXOfTheTwoHeroClicks) {
     for (auto [hero, x] : {std::pair<std::uint8_t, int>{0, 260}, {1, 390}}) {
         Reset();
         settings.hero = hero;
         Play(0);
-        const std::vector<std::pair<int, int>> expected{{470, 65}, {300, 60},  {565, 190}, {x, 225}, {325, 105},
-                                                        {20, 380}, {300, 60}, {565, 190}, {x, 150}};
+        const std::vector<std::pair<int, int>> expected{{470, 65}, {300, 60},  {565, 190},
+                                                        {x, 225},  {325, 105}, {20, 380},
+                                                        {300, 60}, {565, 190}, {x, 150}};
         EXPECT_EQ(PointsOf(B::LeftDown), expected) << "hero " << int{hero};
     }
 }
@@ -230,14 +237,14 @@ TEST_F(AttemptScriptTest, ModeOneReleasesRightAfterTheCaptureAndGoesOnWithoutWai
     const std::size_t capture = IndexOfCapture();
     ASSERT_LT(capture + 6, desktop.events.size());
     const std::vector<E> after(desktop.events.begin() + capture + 1, desktop.events.begin() + capture + 7);
-    EXPECT_EQ(after, (std::vector<E>{E::Move(kGame, 565, 190), E::Pump(), E::Button(B::RightUp), E::Pump(), E::Wait(0),
-                                     E::KeyDown(Esc, 0x01)}));
+    EXPECT_EQ(after, (std::vector<E>{E::Move(kGame, 565, 190), E::Pump(), E::Button(B::RightUp), E::Pump(),
+                                     E::Wait(0), E::KeyDown(Esc, 0x01)}));
     EXPECT_EQ(PointsOf(B::RightDown), (std::vector<std::pair<int, int>>{{565, 190}}));
 }
 
 TEST_F(AttemptScriptTest, SettingsChangedAtAPumpApplyFromTheNextStep) {
     int pumps = 0;
-    // The first pump is the one after the cursor move of step 4.
+    // The first pump is the one after the cursor move of the first click.
     desktop.onPump = [&] {
         if (++pumps == 1) {
             settings.speed = 8;
@@ -249,8 +256,8 @@ TEST_F(AttemptScriptTest, SettingsChangedAtAPumpApplyFromTheNextStep) {
     Play(0);
     const auto waits = Waits();
     ASSERT_GE(waits.size(), 4u);
-    EXPECT_EQ(waits[2], 100u) << "step 4 was sent at the old speed";
-    EXPECT_EQ(waits[3], 400u) << "step 5";
+    EXPECT_EQ(waits[2], 100u) << "the click was sent at the old speed";
+    EXPECT_EQ(waits[3], 400u) << "the key after it";
     std::vector<WindowHandle> windows;
     for (const auto& e : desktop.events)
         if (e.kind == K::CursorMove)
@@ -279,7 +286,8 @@ TEST_F(AttemptScriptTest, SpeedChangedByTheCaptureStepAppliesToTheClosingKeys) {
 }
 
 TEST_F(AttemptScriptTest, FailingCaptureLeavesTheAttemptAndModeOneReleasesTheRightButtonFirst) {
-    const std::vector<E> releases{E::Move(kGame, 565, 190), E::Pump(), E::Button(B::RightUp), E::Pump(), E::Wait(0)};
+    const std::vector<E> releases{E::Move(kGame, 565, 190), E::Pump(), E::Button(B::RightUp), E::Pump(),
+                                  E::Wait(0)};
     for (int mode : {0, 1}) {
         Reset();
         capture = [] { throw std::runtime_error("сбой"); };

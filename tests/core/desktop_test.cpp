@@ -40,7 +40,8 @@ struct MouseCase {
 TEST(DesktopPrimitives, MouseActionsPumpAfterEachButtonEventAndClickAtMovesAndPumpsFirst) {
     using B = MouseButtonEvent;
     const MouseCase cases[] = {
-        {MouseActionKind::LeftClick, {E::Button(B::LeftDown), E::Pump(), E::Button(B::LeftUp), E::Pump(), E::Wait(150)}},
+        {MouseActionKind::LeftClick,
+         {E::Button(B::LeftDown), E::Pump(), E::Button(B::LeftUp), E::Pump(), E::Wait(150)}},
         {MouseActionKind::RightDown, {E::Button(B::RightDown), E::Pump(), E::Wait(150)}},
         {MouseActionKind::RightUp, {E::Button(B::RightUp), E::Pump(), E::Wait(150)}},
     };

@@ -12,16 +12,27 @@
 #include <vector>
 
 struct DesktopEvent {
-    enum class Kind { KeyDown, KeyUp, Button, CursorMove, Pump, Wait, Grab, FindWindow, BringToFront, WindowRect };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        Button,
+        CursorMove,
+        Pump,
+        Wait,
+        Grab,
+        FindWindow,
+        BringToFront,
+        WindowRect
+    };
 
     Kind kind = Kind::Pump;
-    int virtualKey = 0;  // KeyDown, KeyUp
-    int scanCode = 0;    // KeyDown, KeyUp
+    int virtualKey = 0;                                   // KeyDown, KeyUp
+    int scanCode = 0;                                     // KeyDown, KeyUp
     MouseButtonEvent button = MouseButtonEvent::LeftDown; // Button
-    WindowHandle window = 0; // CursorMove, BringToFront, WindowRect
-    int x = 0, y = 0;        // CursorMove: the client point
-    std::uint32_t milliseconds = 0; // Wait
-    std::string className;          // FindWindow
+    WindowHandle window = 0;                              // CursorMove, BringToFront, WindowRect
+    int x = 0, y = 0;                                     // CursorMove: the client point
+    std::uint32_t milliseconds = 0;                       // Wait
+    std::string className;                                // FindWindow
 
     bool operator==(const DesktopEvent&) const = default;
 
@@ -38,16 +49,26 @@ struct DesktopEvent {
 inline std::ostream& operator<<(std::ostream& out, const DesktopEvent& e) {
     using K = DesktopEvent::Kind;
     switch (e.kind) {
-    case K::KeyDown: return out << "KeyDown(" << e.virtualKey << "," << e.scanCode << ")";
-    case K::KeyUp: return out << "KeyUp(" << e.virtualKey << "," << e.scanCode << ")";
-    case K::Button: return out << "Button(0x" << std::hex << static_cast<std::uint32_t>(e.button) << std::dec << ")";
-    case K::CursorMove: return out << "Move(" << e.window << ":" << e.x << "," << e.y << ")";
-    case K::Pump: return out << "Pump";
-    case K::Wait: return out << "Wait(" << e.milliseconds << ")";
-    case K::Grab: return out << "Grab";
-    case K::FindWindow: return out << "FindWindow(" << e.className << ")";
-    case K::BringToFront: return out << "BringToFront(" << e.window << ")";
-    case K::WindowRect: return out << "WindowRect(" << e.window << ")";
+    case K::KeyDown:
+        return out << "KeyDown(" << e.virtualKey << "," << e.scanCode << ")";
+    case K::KeyUp:
+        return out << "KeyUp(" << e.virtualKey << "," << e.scanCode << ")";
+    case K::Button:
+        return out << "Button(0x" << std::hex << static_cast<std::uint32_t>(e.button) << std::dec << ")";
+    case K::CursorMove:
+        return out << "Move(" << e.window << ":" << e.x << "," << e.y << ")";
+    case K::Pump:
+        return out << "Pump";
+    case K::Wait:
+        return out << "Wait(" << e.milliseconds << ")";
+    case K::Grab:
+        return out << "Grab";
+    case K::FindWindow:
+        return out << "FindWindow(" << e.className << ")";
+    case K::BringToFront:
+        return out << "BringToFront(" << e.window << ")";
+    case K::WindowRect:
+        return out << "WindowRect(" << e.window << ")";
     }
     return out;
 }
@@ -107,7 +128,8 @@ protected:
         return found == scanCodes.end() ? 0 : found->second;
     }
     void SendKeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool keyUp) override {
-        events.push_back(keyUp ? DesktopEvent::KeyUp(virtualKey, scanCode) : DesktopEvent::KeyDown(virtualKey, scanCode));
+        events.push_back(keyUp ? DesktopEvent::KeyUp(virtualKey, scanCode)
+                               : DesktopEvent::KeyDown(virtualKey, scanCode));
     }
     void SendMouseButton(MouseButtonEvent event) override { events.push_back(DesktopEvent::Button(event)); }
     void MoveCursorToClient(WindowHandle window, int x, int y) override {
