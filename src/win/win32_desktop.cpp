@@ -1,0 +1,108 @@
+#include "win/win32_desktop.h"
+
+#include "win/app.h"
+#include "win/handles.h"
+
+#include <stdexcept>
+
+static_assert(static_cast<DWORD>(MouseButtonEvent::LeftDown) ==
+              (MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN));
+static_assert(static_cast<DWORD>(MouseButtonEvent::LeftUp) == (MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP));
+static_assert(static_cast<DWORD>(MouseButtonEvent::RightDown) ==
+              (MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_RIGHTDOWN));
+static_assert(static_cast<DWORD>(MouseButtonEvent::RightUp) == (MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_RIGHTUP));
+
+std::uint32_t Win32Desktop::MapToScanCode(int key) {
+    return ::MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+}
+
+void Win32Desktop::SendKeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool keyUp) {
+    // The virtual-key code is the key; the scan code only travels with it, so no scan-code,
+    // extended or Unicode flag.
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = scanCode;
+    input.ki.dwFlags = keyUp ? KEYEVENTF_KEYUP : 0;
+    ::SendInput(1, &input, sizeof(INPUT));
+}
+
+void Win32Desktop::SendMouseButton(MouseButtonEvent event) {
+    // Without the move flag the coordinates are unused: the event happens where the cursor is.
+    ::mouse_event(static_cast<DWORD>(event), 0, 0, 0, 0);
+}
+
+void Win32Desktop::MoveCursorToClient(WindowHandle window, int x, int y) {
+    POINT point{x, y};
+    ::ClientToScreen(ToHwnd(window), &point);
+    ::SetCursorPos(point.x, point.y);
+}
+
+void Win32Desktop::Wait(std::uint32_t milliseconds) {
+    ::Sleep(milliseconds);
+}
+
+void Win32Desktop::Pump() {
+    app::ProcessMessages();
+}
+
+Image Win32Desktop::GrabScreen() {
+    const int width = ::GetSystemMetrics(SM_CXSCREEN);
+    const int height = ::GetSystemMetrics(SM_CYSCREEN);
+    Image screen(width, height);
+    if (screen.Width() == 0 || screen.Height() == 0)
+        return screen;
+
+    // A top-down 32-bit DIB section: its memory holds the pixels row by row from the top,
+    // each as 00RRGGBB.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    win::GdiObject<HBITMAP> bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    win::MemoryDc memoryDc(::CreateCompatibleDC(nullptr));
+    if (!bitmap || !bits || !memoryDc)
+        throw std::runtime_error("Out of system resources");
+
+    bool copied = false;
+    {
+        win::SelectGuard selected(memoryDc.Get(), bitmap.Get());
+        win::WindowDc screenDc(::GetDesktopWindow());
+        copied =
+            screenDc.Get() && ::BitBlt(memoryDc.Get(), 0, 0, width, height, screenDc.Get(), 0, 0, SRCCOPY);
+        ::GdiFlush();
+    }
+    // A screen that cannot be read leaves the new picture white, as it is; nothing is reported.
+    if (!copied)
+        return screen;
+
+    const auto* source = static_cast<const std::uint32_t*>(bits);
+    auto target = screen.Pixels();
+    for (std::size_t i = 0; i < target.size(); ++i) {
+        const std::uint32_t rgb = source[i];
+        target[i] = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+    }
+    return screen;
+}
+
+WindowHandle Win32Desktop::FindGameWindow(const std::string& className) {
+    return FromHwnd(::FindWindowA(className.c_str(), nullptr));
+}
+
+void Win32Desktop::BringToFront(WindowHandle window) {
+    const HWND hwnd = ToHwnd(window);
+    ::ShowWindow(hwnd, SW_RESTORE);
+    ::SetForegroundWindow(hwnd);
+    ::SetFocus(hwnd);
+}
+
+WindowRectangle Win32Desktop::WindowRect(WindowHandle window) {
+    RECT rect{};
+    if (!::GetWindowRect(ToHwnd(window), &rect))
+        return {};
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The desktop seam on Windows: synthetic input with SendInput and mouse_event, the screen
+// grab with BitBlt, waits with Sleep, pumps through the application's message loop.
+
+#include "core/desktop.h"
+
+#include <windows.h>
+
+class Win32Desktop final : public Desktop {
+public:
+    Image GrabScreen() override;
+    void Wait(std::uint32_t milliseconds) override;
+    void Pump() override;
+
+    WindowHandle FindGameWindow(const std::string& className) override;
+    void BringToFront(WindowHandle window) override;
+    WindowRectangle WindowRect(WindowHandle window) override;
+
+    static HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+    static WindowHandle FromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(window); }
+
+protected:
+    std::uint32_t MapToScanCode(int key) override;
+    void SendKeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool keyUp) override;
+    void SendMouseButton(MouseButtonEvent event) override;
+    void MoveCursorToClient(WindowHandle window, int x, int y) override;
+};

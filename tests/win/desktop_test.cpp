@@ -1,0 +1,238 @@
+// The Windows desktop against a real window of this test on the session's display.
+
+#include "win/win32_desktop.h"
+
+#include <windows.h>
+#include <windowsx.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kClassName = "Герои";
+constexpr int kLeft = 200, kTop = 150, kWidth = 320, kHeight = 240;
+constexpr COLORREF kUpperColor = RGB(0x12, 0x34, 0x56);
+constexpr COLORREF kLowerColor = RGB(0xC8, 0x64, 0x0A);
+constexpr UINT kProbeMessage = WM_APP + 1;
+
+struct Received {
+    UINT message;
+    WPARAM key;   // keys: the virtual-key code
+    int scanCode; // keys: bits 16 to 23 of lParam
+    POINT point;  // buttons: the client point
+
+    bool operator==(const Received& other) const {
+        return message == other.message && key == other.key && scanCode == other.scanCode &&
+               point.x == other.point.x && point.y == other.point.y;
+    }
+};
+
+std::vector<Received> gReceived;
+
+LRESULT CALLBACK RecordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        gReceived.push_back({message, wParam, static_cast<int>((lParam >> 16) & 0xFF), {}});
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        gReceived.push_back({message, 0, 0, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}});
+        return 0;
+    case kProbeMessage:
+        gReceived.push_back({message, wParam, 0, {}});
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTALLKEYS;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = ::BeginPaint(window, &paint);
+        RECT upper{0, 0, kWidth, kHeight / 2}, lower{0, kHeight / 2, kWidth, kHeight};
+        HBRUSH upperBrush = ::CreateSolidBrush(kUpperColor), lowerBrush = ::CreateSolidBrush(kLowerColor);
+        ::FillRect(dc, &upper, upperBrush);
+        ::FillRect(dc, &lower, lowerBrush);
+        ::DeleteObject(upperBrush);
+        ::DeleteObject(lowerBrush);
+        ::EndPaint(window, &paint);
+        return 0;
+    }
+    }
+    return ::DefWindowProcA(window, message, wParam, lParam);
+}
+
+// Dispatches what is waiting, bypassing the desktop under test.
+void DrainMessages() {
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+}
+
+// Pumps until the condition holds or five seconds have passed; true when it held.
+template <typename Condition> bool PumpUntil(Condition condition) {
+    const DWORD start = ::GetTickCount();
+    while (!condition()) {
+        if (::GetTickCount() - start > 5000)
+            return false;
+        DrainMessages();
+        ::Sleep(10);
+    }
+    return true;
+}
+
+class Win32DesktopTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = RecordingProcedure;
+        windowClass.hInstance = ::GetModuleHandleA(nullptr);
+        windowClass.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+        windowClass.lpszClassName = kClassName;
+        ASSERT_NE(::RegisterClassA(&windowClass), 0);
+    }
+
+    void SetUp() override {
+        // A popup: its client area is the whole window, on a display with or without a
+        // window manager.
+        window_ = ::CreateWindowExA(WS_EX_TOPMOST, kClassName, "", WS_POPUP | WS_VISIBLE, kLeft, kTop, kWidth,
+                                    kHeight, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(window_, nullptr);
+        ::UpdateWindow(window_);
+        ::SetForegroundWindow(window_);
+        // Foreground changes take effect asynchronously under Wine.
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == window_; }));
+        ::SetFocus(window_);
+        DrainMessages();
+        gReceived.clear();
+    }
+
+    void TearDown() override {
+        if (window_)
+            ::DestroyWindow(window_);
+        DrainMessages();
+    }
+
+    WindowHandle Game() const { return Win32Desktop::FromHwnd(window_); }
+    POINT ClientToScreenPoint(int x, int y) const {
+        POINT point{x, y};
+        ::ClientToScreen(window_, &point);
+        return point;
+    }
+
+    HWND window_ = nullptr;
+    Win32Desktop desktop_;
+};
+
+TEST_F(Win32DesktopTest, KeyStrokeReachesTheFocusedWindowAsDownThenUpWithItsScanCodeAndPumpsNothing) {
+    for (int key : {0x4C, VK_RETURN, VK_ESCAPE, 0x54}) {
+        gReceived.clear();
+        const int scanCode = static_cast<int>(::MapVirtualKeyA(key, MAPVK_VK_TO_VSC) & 0xFF);
+        ASSERT_NE(scanCode, 0) << key;
+        desktop_.PressKey(key, 0);
+        EXPECT_TRUE(gReceived.empty()) << "a key stroke dispatched messages";
+        ASSERT_TRUE(PumpUntil([] { return gReceived.size() >= 2; })) << key;
+        DrainMessages();
+        const std::vector<Received> expected{{WM_KEYDOWN, static_cast<WPARAM>(key), scanCode, {}},
+                                             {WM_KEYUP, static_cast<WPARAM>(key), scanCode, {}}};
+        EXPECT_EQ(gReceived, expected) << key;
+    }
+}
+
+TEST_F(Win32DesktopTest, KeyStrokeSendsTheLowEightBitsOfTheKey) {
+    desktop_.PressKey(0x100 | 0x4E, 0);
+    ASSERT_TRUE(PumpUntil([] { return gReceived.size() >= 2; }));
+    EXPECT_EQ(gReceived[0].message, static_cast<UINT>(WM_KEYDOWN));
+    EXPECT_EQ(gReceived[0].key, static_cast<WPARAM>(0x4E));
+    EXPECT_EQ(gReceived[1].message, static_cast<UINT>(WM_KEYUP));
+    EXPECT_EQ(gReceived[1].key, static_cast<WPARAM>(0x4E));
+}
+
+TEST_F(Win32DesktopTest, LeftClickAtClientOriginPutsTheCursorThereAndIsDeliveredAtItsPumps) {
+    desktop_.ClickAt(MouseActionKind::LeftClick, 0, 0, Game(), 0);
+    POINT cursor{};
+    ASSERT_TRUE(::GetCursorPos(&cursor));
+    const POINT origin = ClientToScreenPoint(0, 0);
+    EXPECT_EQ(cursor.x, origin.x);
+    EXPECT_EQ(cursor.y, origin.y);
+    // The click pumps after each button event, so both arrive before it returns.
+    const std::vector<Received> expected{{WM_LBUTTONDOWN, 0, 0, {0, 0}}, {WM_LBUTTONUP, 0, 0, {0, 0}}};
+    EXPECT_EQ(gReceived, expected);
+}
+
+TEST_F(Win32DesktopTest, RightButtonStaysDownUntilReleasedWhereTheCursorStands) {
+    desktop_.ClickAt(MouseActionKind::RightDown, 37, 21, Game(), 0);
+    EXPECT_EQ(gReceived, (std::vector<Received>{{WM_RBUTTONDOWN, 0, 0, {37, 21}}}));
+    EXPECT_NE(::GetAsyncKeyState(VK_RBUTTON) & 0x8000, 0);
+
+    desktop_.MouseAction(MouseActionKind::RightUp, 0);
+    EXPECT_EQ(gReceived,
+              (std::vector<Received>{{WM_RBUTTONDOWN, 0, 0, {37, 21}}, {WM_RBUTTONUP, 0, 0, {37, 21}}}));
+    EXPECT_EQ(::GetAsyncKeyState(VK_RBUTTON) & 0x8000, 0);
+}
+
+TEST_F(Win32DesktopTest, ClickConvertsThePointWhereTheWindowIsNow) {
+    ::SetWindowPos(window_, nullptr, kLeft + 60, kTop + 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    desktop_.ClickAt(MouseActionKind::LeftClick, 10, 12, Game(), 0);
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, kLeft + 60 + 10);
+    EXPECT_EQ(cursor.y, kTop + 40 + 12);
+    EXPECT_EQ(gReceived,
+              (std::vector<Received>{{WM_LBUTTONDOWN, 0, 0, {10, 12}}, {WM_LBUTTONUP, 0, 0, {10, 12}}}));
+}
+
+TEST_F(Win32DesktopTest, WaitPumpsNothingAndPumpDispatchesAllThatWaits) {
+    for (WPARAM i = 0; i < 3; ++i)
+        ::PostMessageA(window_, kProbeMessage, i, 0);
+    desktop_.Wait(1);
+    EXPECT_TRUE(gReceived.empty());
+    desktop_.Pump();
+    ASSERT_EQ(gReceived.size(), 3u);
+    EXPECT_EQ(gReceived[2].key, 2u);
+}
+
+TEST_F(Win32DesktopTest, GrabIsThePrimaryDisplayAtItsSizeWithTheWindowsColoursInPlace) {
+    const POINT origin = ClientToScreenPoint(0, 0);
+    Image screen;
+    // Wine shows a window's drawing on the display a moment after it is painted.
+    const bool seen = PumpUntil([&] {
+        screen = desktop_.GrabScreen();
+        return screen.Pixel(origin.x + 5, origin.y + 5) == kUpperColor;
+    });
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(screen.Width(), ::GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(screen.Height(), ::GetSystemMetrics(SM_CYSCREEN));
+    // Colour values are 00BBGGRR, and the rows run from the top.
+    EXPECT_EQ(screen.Pixel(origin.x, origin.y), Color{0x00563412});
+    EXPECT_EQ(screen.Pixel(origin.x + kWidth - 1, origin.y + kHeight / 2 - 1), Color{0x00563412});
+    EXPECT_EQ(screen.Pixel(origin.x + kWidth - 1, origin.y + kHeight - 1), Color{0x000A64C8});
+    EXPECT_EQ(screen.Pixel(origin.x, origin.y + kHeight / 2), Color{0x000A64C8});
+    EXPECT_NE(screen.Pixel(origin.x - 1, origin.y), Color{0x00563412});
+}
+
+TEST_F(Win32DesktopTest, FindsRestoresAndMeasuresTheWindowByItsClass) {
+    EXPECT_EQ(desktop_.FindGameWindow(kClassName), Game());
+    EXPECT_EQ(desktop_.FindGameWindow("Нет такого"), WindowHandle{0});
+
+    ::ShowWindow(window_, SW_MINIMIZE);
+    ASSERT_TRUE(::IsIconic(window_));
+    HWND other = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                   nullptr, nullptr);
+    ::SetForegroundWindow(other);
+    PumpUntil([&] { return ::GetForegroundWindow() == other; });
+
+    desktop_.BringToFront(Game());
+    EXPECT_FALSE(::IsIconic(window_));
+    EXPECT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == window_; }));
+    EXPECT_EQ(::GetFocus(), window_);
+    EXPECT_EQ(desktop_.WindowRect(Game()), (WindowRectangle{kLeft, kTop, kLeft + kWidth, kTop + kHeight}));
+    EXPECT_EQ(desktop_.WindowRect(0), WindowRectangle{});
+    ::DestroyWindow(other);
+}
+
+} // namespace
