@@ -22,10 +22,11 @@ public:
 
     // The dig command of the button whose tag is `mode` (0 or 1). Returns when the run has
     // ended; a failure of the preparation or of an attempt is raised after the clean-up.
-    // A dig given while a run is in progress (at one of its pumps) is ignored: the run's
-    // state, work copy, timer and texts exist once.
+    // A dig given while a run is in progress (at one of its pumps) is ignored, whichever
+    // DigRun it comes to: the work copy, the running flag, the timer and the texts exist
+    // once in the program.
     void Dig(int mode);
-    bool InProgress() const { return inProgress_; }
+    static bool InProgress() { return inProgress_; }
 
     // One tick of the progress timer: while the run is on, a dot more, back to one dot
     // after 30 characters.
@@ -52,7 +53,7 @@ private:
     RunHost& host_;
     AttemptScript script_;
     RunState state_;
-    bool inProgress_ = false;
+    static inline bool inProgress_ = false;
 };
 
 } // namespace win

@@ -418,8 +418,10 @@ TEST_F(DigRunTest, ADigGivenDuringARunIsIgnored) {
     desktop.onPump = [&] {
         if (host.timerEnabled && nestedDigs < 3) {
             ++nestedDigs;
-            EXPECT_TRUE(run.InProgress());
+            EXPECT_TRUE(win::DigRun::InProgress());
             run.Dig(1);
+            win::DigRun another(desktop, host);
+            another.Dig(0);
         }
     };
 
@@ -432,7 +434,7 @@ TEST_F(DigRunTest, ADigGivenDuringARunIsIgnored) {
     EXPECT_EQ(host.changes, (Changes{"window 42", "running 1", "panel0 0 из 2", "panel1 Раскопки ...",
                                      "timer 1", "panel0 1 из 2", "panel0 2 из 2", "timer 0",
                                      std::string("panel1 ") + kDone, "running 0"}));
-    EXPECT_FALSE(run.InProgress());
+    EXPECT_FALSE(win::DigRun::InProgress());
 
     // Once it has ended, the next dig runs.
     desktop.onPump = nullptr;
