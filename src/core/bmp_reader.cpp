@@ -103,8 +103,8 @@ Layout ReadLayout(const Bytes& bytes) {
     switch (layout.headerSize) {
     case kCoreHeaderSize:
     case kInfoHeaderSize:
-    case 52: // with the three colour masks
-    case 56: // and the alpha mask
+    case 52:  // with the three colour masks
+    case 56:  // and the alpha mask
     case 108: // BITMAPV4HEADER
     case 124: // BITMAPV5HEADER
         break;
@@ -248,7 +248,8 @@ void DecodeRow(const std::uint8_t* row, const Layout& layout, const std::vector<
             std::uint32_t pixel = std::uint32_t{row[0]} | std::uint32_t{row[1]} << 8;
             if (pixelBytes == 4)
                 pixel |= std::uint32_t{row[2]} << 16 | std::uint32_t{row[3]} << 24;
-            out[x] = channels[0].Value(pixel) | channels[1].Value(pixel) << 8 | channels[2].Value(pixel) << 16;
+            out[x] =
+                channels[0].Value(pixel) | channels[1].Value(pixel) << 8 | channels[2].Value(pixel) << 16;
         }
         break;
     }
