@@ -1,8 +1,11 @@
 #include "core/bmp_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,7 +63,6 @@ public:
         : mask_(mask), shift_(std::countr_zero(mask)), max_(mask >> std::countr_zero(mask)),
           bits_(std::popcount(mask)) {}
 
-    std::uint32_t Mask() const { return mask_; }
     std::uint32_t Value(std::uint32_t pixel) const {
         const std::uint32_t value = (pixel & mask_) >> shift_;
         if (bits_ >= 8)
