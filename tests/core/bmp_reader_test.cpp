@@ -1,0 +1,300 @@
+#include "core/bmp_reader.h"
+
+#include "bmp_file_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using bmp_test::BmpFile;
+using bmp_test::Bytes;
+using bmp_test::PackRows;
+
+constexpr int kWidth = 9; // rows of every depth need padding, and 1 and 4 bits cross bytes
+constexpr int kHeight = 3;
+
+Color SampleColor(int x, int y) {
+    return (static_cast<Color>(x * 37 + y * 91 + 5) * 0x9E3779B1u) & 0x00FFFFFF;
+}
+
+std::uint32_t PaletteEntry(int i) {
+    return (static_cast<Color>(i + 1) * 0x00345679u) & 0x00FFFFFF;
+}
+
+struct Accepted {
+    std::string name;
+    BmpFile file;
+    Image expected;
+};
+
+Image ExpectedImage(const std::function<Color(int, int)>& color) {
+    Image image(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            image.SetPixel(x, y, color(x, y));
+    return image;
+}
+
+// A picture of palette indices, using the palette's last entry too.
+Accepted Indexed(std::uint32_t headerSize, int bitCount, int paletteSize, bool declareCount, bool topDown) {
+    const auto index = [=](int x, int y) {
+        return static_cast<std::uint32_t>(paletteSize - 1 - (x + 3 * y) % paletteSize);
+    };
+    BmpFile file;
+    file.headerSize = headerSize;
+    file.width = kWidth;
+    file.height = topDown ? -kHeight : kHeight;
+    file.bitCount = static_cast<std::uint16_t>(bitCount);
+    file.colorsUsed = declareCount ? static_cast<std::uint32_t>(paletteSize) : 0;
+    for (int i = 0; i < paletteSize; ++i)
+        file.palette.push_back(PaletteEntry(i));
+    file.pixels = PackRows(kWidth, kHeight, topDown, bitCount, index);
+    return {std::to_string(headerSize) + "-byte header, " + std::to_string(bitCount) + " bits" +
+                (topDown ? ", top-down" : ""),
+            file, ExpectedImage([&](int x, int y) { return PaletteEntry(static_cast<int>(index(x, y))); })};
+}
+
+Accepted Direct(std::uint32_t headerSize, int bitCount, bool topDown) {
+    BmpFile file;
+    file.headerSize = headerSize;
+    file.width = kWidth;
+    file.height = topDown ? -kHeight : kHeight;
+    file.bitCount = static_cast<std::uint16_t>(bitCount);
+    file.pixels = PackRows(kWidth, kHeight, topDown, bitCount, [&](int x, int y) -> std::uint32_t {
+        const Color c = SampleColor(x, y);
+        if (bitCount == 24)
+            return c;
+        // 32 bits: blue, green, red and an unused byte, which is ignored.
+        return 0xA5000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16);
+    });
+    return {std::to_string(headerSize) + "-byte header, " + std::to_string(bitCount) + " bits" +
+                (topDown ? ", top-down" : ""),
+            file, ExpectedImage(SampleColor)};
+}
+
+// Channels at full or no strength, so scaling to 8 bits is exact.
+Color FullOrNone(int x, int y) {
+    return (x & 1 ? 0x0000FFu : 0u) | (x & 2 ? 0x00FF00u : 0u) | ((x & 4) || y == 1 ? 0xFF0000u : 0u);
+}
+
+Accepted Fields(std::string name, std::uint32_t headerSize, int bitCount, bool bitfields,
+                std::vector<std::uint32_t> masks, bool topDown = false) {
+    BmpFile file;
+    file.headerSize = headerSize;
+    file.width = kWidth;
+    file.height = topDown ? -kHeight : kHeight;
+    file.bitCount = static_cast<std::uint16_t>(bitCount);
+    file.compression = bitfields ? 3 : 0;
+    file.masks = masks;
+    const std::vector<std::uint32_t> used = bitfields ? masks
+                                            : bitCount == 16
+                                                ? std::vector<std::uint32_t>{0x7C00, 0x03E0, 0x001F}
+                                                : std::vector<std::uint32_t>{0xFF0000, 0xFF00, 0xFF};
+    file.pixels = PackRows(kWidth, kHeight, topDown, bitCount, [&](int x, int y) {
+        const Color c = FullOrNone(x, y);
+        return ((c & 0xFF) ? used[0] : 0) | ((c & 0xFF00) ? used[1] : 0) | ((c & 0xFF0000) ? used[2] : 0);
+    });
+    return {std::move(name), file, ExpectedImage(FullOrNone)};
+}
+
+std::vector<Accepted> AcceptedFiles() {
+    std::vector<Accepted> cases;
+    for (int bits : {1, 4, 8})
+        cases.push_back(Indexed(12, bits, 1 << bits, false, false));
+    cases.push_back(Direct(12, 24, false));
+    for (std::uint32_t header : {40u, 52u, 56u, 108u, 124u}) {
+        for (bool topDown : {false, true}) {
+            cases.push_back(Indexed(header, 1, 2, false, topDown));
+            cases.push_back(Indexed(header, 4, 16, false, topDown));
+            cases.push_back(Indexed(header, 8, 256, false, topDown));
+            cases.push_back(Indexed(header, 8, 7, true, topDown));
+            cases.push_back(Direct(header, 24, topDown));
+            cases.push_back(Direct(header, 32, topDown));
+        }
+    }
+    cases.push_back(Fields("16 bits, 5-5-5", 40, 16, false, {}));
+    cases.push_back(
+        Fields("16 bits, 5-6-5 bit fields after the header", 40, 16, true, {0xF800, 0x07E0, 0x001F}));
+    cases.push_back(
+        Fields("16 bits, 4-4-4 bit fields, top-down", 40, 16, true, {0x0F00, 0x00F0, 0x000F}, true));
+    cases.push_back(
+        Fields("32 bits, bit fields in another order", 40, 32, true, {0xFF000000, 0xFF0000, 0xFF00}));
+    cases.push_back(Fields("52-byte header, 16 bits, masks inside", 52, 16, true, {0x7C00, 0x03E0, 0x001F}));
+    cases.push_back(
+        Fields("56-byte header, 32 bits, masks inside", 56, 32, true, {0xFF, 0xFF00, 0xFF0000, 0xFF000000}));
+    cases.push_back(Fields("V4, 32 bits, 10-bit fields", 108, 32, true, {0x3FF00000, 0xFFC00, 0x3FF}));
+    cases.push_back(
+        Fields("V5, 16 bits, masks ignored without bit fields", 124, 16, false, {0xF800, 0x07E0, 0x001F}));
+    cases.push_back(
+        Fields("V5, 32 bits, bit fields, top-down", 124, 32, true, {0xFF0000, 0xFF00, 0xFF}, true));
+    return cases;
+}
+
+TEST(DecodeBmp, ReadsEveryHeaderDepthAndOrientation) {
+    for (const Accepted& c : AcceptedFiles()) {
+        SCOPED_TRACE(c.name);
+        const Bytes bytes = c.file.Build();
+        Image image;
+        ASSERT_NO_THROW(image = DecodeBmp(bytes));
+        EXPECT_EQ(image, c.expected);
+    }
+}
+
+TEST(DecodeBmp, ScalesNarrowChannelsToEightBits) {
+    BmpFile file;
+    file.width = 3;
+    file.height = 1;
+    file.bitCount = 16;
+    file.pixels = {0x10, 0x42, 0x00, 0x00, 0xFF, 0x7F, 0, 0}; // 5-5-5: 16, 16, 16; black; white
+    EXPECT_EQ(DecodeBmp(file.Build()).Pixel(0, 0), 0x00848484u);
+    EXPECT_EQ(DecodeBmp(file.Build()).Pixel(1, 0), 0x00000000u);
+    EXPECT_EQ(DecodeBmp(file.Build()).Pixel(2, 0), 0x00FFFFFFu);
+}
+
+TEST(DecodeBmp, APaletteCutShortByThePixelDataServesTheIndicesItHolds) {
+    Accepted c = Indexed(40, 8, 6, false, false); // 256 entries declared, 6 written
+    EXPECT_EQ(DecodeBmp(c.file.Build()), c.expected);
+}
+
+TEST(DecodeBmp, EveryTruncationIsRefused) {
+    for (const Accepted& c : {Indexed(12, 4, 16, false, false), Direct(40, 24, false),
+                              Fields("V5 bit fields", 124, 32, true, {0xFF0000, 0xFF00, 0xFF})}) {
+        SCOPED_TRACE(c.name);
+        const Bytes whole = c.file.Build();
+        for (std::size_t size = 0; size < whole.size(); ++size)
+            EXPECT_THROW(DecodeBmp(std::span(whole.data(), size)), BmpError) << size;
+    }
+}
+
+struct Refused {
+    const char* name;
+    std::function<Bytes()> make;
+    const char* detail;
+};
+
+// A valid 8-bit picture of a 6-colour palette, to spoil one field at a time.
+BmpFile Base() {
+    return Indexed(40, 8, 6, true, false).file;
+}
+
+Bytes With(const std::function<void(BmpFile&)>& change) {
+    BmpFile file = Base();
+    change(file);
+    return file.Build();
+}
+
+Bytes BitFields16(std::vector<std::uint32_t> masks) {
+    return With([&](BmpFile& f) {
+        f.bitCount = 16;
+        f.compression = 3;
+        f.palette.clear();
+        f.colorsUsed = 0;
+        f.masks = masks;
+        f.pixels = PackRows(kWidth, kHeight, false, 16, [](int, int) { return 0u; });
+    });
+}
+
+Bytes Patched(Bytes bytes, std::size_t at, std::uint32_t value) {
+    bmp_test::SetU32(bytes, at, value);
+    return bytes;
+}
+
+Bytes Cut(Bytes bytes, std::size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+// The base picture at another depth, with index 0 everywhere but `index` at one pixel.
+Bytes OneIndex(int bitCount, std::uint32_t colorsUsed, std::uint32_t index) {
+    return With([&](BmpFile& f) {
+        f.bitCount = static_cast<std::uint16_t>(bitCount);
+        f.colorsUsed = colorsUsed;
+        f.pixels = PackRows(kWidth, kHeight, false, bitCount,
+                            [&](int x, int y) { return x == kWidth - 1 && y == 1 ? index : 0u; });
+    });
+}
+
+// clang-format off
+const Refused kRefused[] = {
+    {"empty file", [] { return Bytes{}; }, "empty"},
+    {"one byte", [] { return Bytes{'B'}; }, "not a BMP file"},
+    {"other signature", [] { Bytes b = Base().Build(); b[1] = 'A'; return b; }, "not a BMP file"},
+    {"file header alone", [] { return Cut(Base().Build(), 14); }, "truncated"},
+    {"info header cut", [] { return Cut(Base().Build(), 40); }, "truncated"},
+    {"header size 64", [] { return With([](BmpFile& f) { f.headerSize = 64; }); }, "header size 64"},
+    {"header size 0", [] { return Patched(Base().Build(), 14, 0); }, "header size 0"},
+    {"huge header size", [] { return Patched(Base().Build(), 14, 0xFFFFFFF0); }, "header size"},
+    {"two planes", [] { return With([](BmpFile& f) { f.planes = 2; }); }, "plane"},
+    {"zero width", [] { return With([](BmpFile& f) { f.width = 0; }); }, "not positive"},
+    {"negative width", [] { return With([](BmpFile& f) { f.width = -9; }); }, "not positive"},
+    {"zero height", [] { return With([](BmpFile& f) { f.height = 0; }); }, "not positive"},
+    {"core header, zero width",
+     [] { return With([](BmpFile& f) { f.headerSize = 12; f.width = 0; }); }, "not positive"},
+    {"too wide", [] { return With([](BmpFile& f) { f.width = 40000; }); }, "too large"},
+    {"too high, top-down", [] { return With([](BmpFile& f) { f.height = -40000; }); }, "too large"},
+    {"lowest height", [] { return With([](BmpFile& f) { f.height = INT_MIN; }); }, "too large"},
+    {"too many pixels", [] { return With([](BmpFile& f) { f.width = f.height = 20000; }); }, "too large"},
+    {"2 bits", [] { return With([](BmpFile& f) { f.bitCount = 2; }); }, "bit depth 2"},
+    {"0 bits", [] { return With([](BmpFile& f) { f.bitCount = 0; }); }, "bit depth 0"},
+    {"64 bits", [] { return With([](BmpFile& f) { f.bitCount = 64; }); }, "bit depth 64"},
+    {"core header, 16 bits",
+     [] { return With([](BmpFile& f) { f.headerSize = 12; f.bitCount = 16; }); }, "bit depth 16"},
+    {"core header, 32 bits",
+     [] { return With([](BmpFile& f) { f.headerSize = 12; f.bitCount = 32; }); }, "bit depth 32"},
+    {"RLE8", [] { return With([](BmpFile& f) { f.compression = 1; }); }, "RLE8 compression is not supported"},
+    {"RLE4",
+     [] { return With([](BmpFile& f) { f.compression = 2; f.bitCount = 4; }); }, "RLE4 compression is not supported"},
+    {"JPEG", [] { return With([](BmpFile& f) { f.compression = 4; }); }, "JPEG content is not supported"},
+    {"PNG", [] { return With([](BmpFile& f) { f.compression = 5; }); }, "PNG content is not supported"},
+    {"unknown compression", [] { return With([](BmpFile& f) { f.compression = 6; }); }, "compression 6"},
+    {"bit fields at 8 bits", [] { return With([](BmpFile& f) { f.compression = 3; }); }, "bit fields"},
+    {"bit fields at 24 bits",
+     [] { return With([](BmpFile& f) { f.compression = 3; f.bitCount = 24; }); }, "bit fields"},
+    {"a zero mask", [] { return BitFields16({0x7C00, 0, 0x1F}); }, "masks"},
+    {"overlapping masks", [] { return BitFields16({0x7C00, 0x7C00, 0x1F}); }, "masks"},
+    {"a broken mask", [] { return BitFields16({0x7C01, 0x03E0, 0x1C}); }, "masks"},
+    {"a mask beyond 16 bits", [] { return BitFields16({0x10000, 0x03E0, 0x1F}); }, "masks"},
+    {"masks missing", [] { return Cut(BitFields16({0x7C00, 0x03E0, 0x1F}), 58); }, "truncated"},
+    {"pixel data inside the masks",
+     [] { return Patched(BitFields16({0x7C00, 0x03E0, 0x1F}), 10, 60); }, "inside the header"},
+    {"palette beyond 8 bits", [] { return OneIndex(8, 257, 0); }, "palette has 257 colours"},
+    {"palette beyond 4 bits", [] { return OneIndex(4, 17, 0); }, "palette has 17 colours"},
+    {"index beyond the palette", [] { return OneIndex(8, 6, 6); }, "colour index 6 beyond the palette"},
+    {"4-bit index beyond the palette", [] { return OneIndex(4, 6, 15); }, "colour index 15 beyond"},
+    {"1-bit index beyond a one-colour palette", [] { return OneIndex(1, 1, 1); }, "colour index 1 beyond"},
+    {"index beyond a palette cut short by the pixel data",
+     [] { return With([](BmpFile& f) { f.colorsUsed = 0; f.palette.pop_back(); }); }, "colour index 5 beyond"},
+    {"pixel offset zero", [] { return With([](BmpFile& f) { f.pixelOffset = 0; }); }, "inside the header"},
+    {"pixel offset in the header", [] { return With([](BmpFile& f) { f.pixelOffset = 30; }); }, "inside the header"},
+    {"pixel offset past the end", [] { return Patched(Base().Build(), 10, 0xFFFFFFFF); }, "truncated"},
+    {"last row's padding missing", [] { Bytes b = Base().Build(); b.pop_back(); return b; }, "truncated"},
+    {"pixel data shifted by one byte", [] { return Patched(Base().Build(), 10, 14 + 40 + 24 + 1); }, "truncated"},
+    {"large sizes over a small file",
+     [] { return With([](BmpFile& f) { f.width = 8000; f.height = -8000; }); }, "truncated"},
+};
+// clang-format on
+
+TEST(DecodeBmp, RefusesWhatIsMalformedOrUnsupported) {
+    for (const Refused& c : kRefused) {
+        SCOPED_TRACE(c.name);
+        try {
+            DecodeBmp(c.make());
+            ADD_FAILURE() << "accepted";
+        } catch (const BmpError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind("Bitmap image is not valid: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.detail), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(DecodeBmp, TheBaseOfTheRefusedFilesIsValid) {
+    EXPECT_EQ(DecodeBmp(Base().Build()), Indexed(40, 8, 6, true, false).expected);
+}
+
+} // namespace
