@@ -1,18 +1,49 @@
 #!/usr/bin/env bash
-# Builds Zentrik and starts it under Wine on this display (or on an Xvfb of its own when
-# there is none). Installs what it needs first (Debian 12, idempotent).
+# The demo: builds Zentrik and the stand-in game, then digs a few attempts in each mode
+# against the stand-in, writes both statistics reports and prints them, and keeps a
+# screenshot. Runs on this display, or on an Xvfb of its own when there is none.
+# Installs what it needs first (Debian 12, idempotent).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 export LC_ALL=C
 cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/win -j "$(nproc)" --target Zentrik
+cmake --build build/win -j "$(nproc)" --target Zentrik heroes_standin zentrik_demo
 
+work=$PWD/build/demo
+rm -rf "$work"
+mkdir -p "$work"
+
+keep_open=()
+xvfb_pid=
 if [ -z "${DISPLAY:-}" ]; then
-    Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    fifo=$(mktemp -u) && mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
     xvfb_pid=$!
-    trap 'kill $xvfb_pid 2>/dev/null' EXIT
-    export DISPLAY=:77
-    echo "No display: Zentrik runs on Xvfb :77"
+    read -r -t 20 number <"$fifo"
+    rm -f "$fifo"
+    export DISPLAY=:$number
+    echo "No display: the demo runs on Xvfb :$number"
+elif [ -t 0 ]; then
+    keep_open=(--keep-open)
 fi
-build/win/wine-run build/win/bin/Zentrik.exe
+cleanup() {
+    WINEPREFIX=$PWD/build/win/wineprefix wineserver -k 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+build/win/wine-run build/win/bin/zentrik_demo.exe "$(build/win/wine-run winepath -w "$work" 2>/dev/null)" "${keep_open[@]}"
+
+results=$work/Heroes/Games/tmp
+echo
+echo "Files filed under $results:"
+(cd "$results" && find . -type f | sort | iconv -f CP1251 -t UTF-8)
+for mode in 5000 2500; do
+    echo
+    echo "Result$mode.txt:"
+    # Fields are TAB-separated; shown here with " | " between them.
+    iconv -f CP1251 -t UTF-8 "$results/$mode/Result$mode.txt" | sed 's/\r$//; s/\t/ | /g'
+    echo
+done
+convert "$work/screenshot.bmp" "$work/screenshot.png" 2>/dev/null && echo && echo "Screenshot: $work/screenshot.png"

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake make g++ clang libclang-rt-14-dev googletest
           g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-          wine wine32:i386 xvfb xauth imagemagick locales)
+          wine wine32:i386 fonts-wine xvfb xauth imagemagick locales)
 
 missing=()
 for p in "${packages[@]}"; do

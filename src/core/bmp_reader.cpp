@@ -1,8 +1,11 @@
 #include "core/bmp_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,7 +63,6 @@ public:
         : mask_(mask), shift_(std::countr_zero(mask)), max_(mask >> std::countr_zero(mask)),
           bits_(std::popcount(mask)) {}
 
-    std::uint32_t Mask() const { return mask_; }
     std::uint32_t Value(std::uint32_t pixel) const {
         const std::uint32_t value = (pixel & mask_) >> shift_;
         if (bits_ >= 8)
@@ -103,8 +105,8 @@ Layout ReadLayout(const Bytes& bytes) {
     switch (layout.headerSize) {
     case kCoreHeaderSize:
     case kInfoHeaderSize:
-    case 52: // with the three colour masks
-    case 56: // and the alpha mask
+    case 52:  // with the three colour masks
+    case 56:  // and the alpha mask
     case 108: // BITMAPV4HEADER
     case 124: // BITMAPV5HEADER
         break;
@@ -248,7 +250,8 @@ void DecodeRow(const std::uint8_t* row, const Layout& layout, const std::vector<
             std::uint32_t pixel = std::uint32_t{row[0]} | std::uint32_t{row[1]} << 8;
             if (pixelBytes == 4)
                 pixel |= std::uint32_t{row[2]} << 16 | std::uint32_t{row[3]} << 24;
-            out[x] = channels[0].Value(pixel) | channels[1].Value(pixel) << 8 | channels[2].Value(pixel) << 16;
+            out[x] =
+                channels[0].Value(pixel) | channels[1].Value(pixel) << 8 | channels[2].Value(pixel) << 16;
         }
         break;
     }

@@ -40,7 +40,7 @@ std::vector<std::uint8_t> EncodeBmp(const Image& image) {
     PutU32(out, kInfoHeaderSize);
     PutU32(out, static_cast<std::uint32_t>(width));
     PutU32(out, static_cast<std::uint32_t>(height)); // positive: bottom-up
-    PutU16(out, 1);                                   // planes
+    PutU16(out, 1);                                  // planes
     PutU16(out, kBitsPerPixel);
     PutU32(out, 0); // BI_RGB
     PutU32(out, static_cast<std::uint32_t>(pixelBytes));

@@ -19,12 +19,16 @@ constexpr int kSlotWidth = 82;
 constexpr int kSlotY = 250;
 constexpr int kSlot1X = 160;
 constexpr int kSlot2X = 248;
-constexpr int kSlot1PictureX = kPortraitWidth + 1;          // 102, after a white column
+constexpr int kSlot1PictureX = kPortraitWidth + 1;              // 102, after a white column
 constexpr int kSlot2PictureX = kSlot1PictureX + kSlotWidth + 1; // 185, after another
 
-int Mode1PortraitX(int hero) { return kMode1PortraitX + kMode1HeroStep * hero; }
+int Mode1PortraitX(int hero) {
+    return kMode1PortraitX + kMode1HeroStep * hero;
+}
 
-std::int64_t ClampSide(std::int64_t side) { return std::clamp<std::int64_t>(side, 0, kMaxCropSide); }
+std::int64_t ClampSide(std::int64_t side) {
+    return std::clamp<std::int64_t>(side, 0, kMaxCropSide);
+}
 
 } // namespace
 

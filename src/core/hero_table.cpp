@@ -2,6 +2,7 @@
 
 #include <optional>
 
+// clang-format off
 const std::array<THeroColors, HeroCount> HeroTable{{
     {"Лорд Хаарт", "$00640000", "$002C2CC0"},
     {"Тиро", "$00640000", "$00080808"},
@@ -40,6 +41,7 @@ const std::array<THeroColors, HeroCount> HeroTable{{
     {"Барок", "$003C3C3C", "$00300018"},
     {"Виспер", "$00646464", "$00000048"},
 }};
+// clang-format on
 
 const std::string_view kUnknownHeroName = "ошибка";
 

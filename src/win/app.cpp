@@ -42,6 +42,13 @@ void SetMainWindow(HWND window) {
 }
 HWND MainWindow() { return gMainWindow; }
 
+void ForgetMainWindow(HWND window) {
+    if (window && window == gMainWindow) {
+        gMainWindow = nullptr;
+        gMainAccelerators = nullptr;
+    }
+}
+
 void SetMainAccelerators(HACCEL table) { gMainAccelerators = table; }
 
 void Terminate() {
@@ -50,10 +57,30 @@ void Terminate() {
 }
 bool Terminated() { return gTerminated; }
 
+namespace {
+
+// A disabled owner loses the keyboard focus; this gives it back to the control that had it.
+class FocusKeeper {
+public:
+    FocusKeeper() : focus_(::GetFocus()) {}
+    FocusKeeper(const FocusKeeper&) = delete;
+    FocusKeeper& operator=(const FocusKeeper&) = delete;
+    ~FocusKeeper() {
+        if (focus_ && ::IsWindow(focus_) && ::IsWindowEnabled(focus_))
+            ::SetFocus(focus_);
+    }
+
+private:
+    HWND focus_;
+};
+
+} // namespace
+
 void ShowError(const std::string& message) {
     HWND owner = ::GetActiveWindow();
     if (!owner && gMainWindow && ::IsWindowVisible(gMainWindow))
         owner = gMainWindow;
+    const FocusKeeper focus;
     ::MessageBoxA(owner, WithFinalStop(message).c_str(), gTitle.c_str(), MB_OK | MB_ICONERROR);
 }
 
@@ -88,6 +115,7 @@ int Run() {
 }
 
 void ShowModal(HWND box) {
+    const FocusKeeper focus;
     HWND owner = gMainWindow;
     const bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
     if (ownerWasEnabled)

@@ -16,6 +16,9 @@ const std::string& Title();
 // The first window created becomes the main window; closing it ends the program.
 void SetMainWindow(HWND window);
 HWND MainWindow();
+// The window is going: if it is the main window, the application forgets it and its
+// shortcuts, and the next window created becomes the main window.
+void ForgetMainWindow(HWND window);
 
 // Shortcuts of the main window; they are looked at before the focused control sees a key,
 // and only for messages to the main window or its controls.
@@ -27,7 +30,7 @@ void Terminate();
 bool Terminated();
 
 // The default error box: caption = title, error icon, OK, full-stop rule; modal to the
-// active window of the program, which stays open.
+// active window of the program, which stays open and gets its focused control back.
 void ShowError(const std::string& message);
 void ShowException(const std::exception& error);
 
@@ -56,7 +59,8 @@ void ProcessMessages();
 int Run();
 
 // Shows a window modally: the other windows of the program take no input until it is
-// hidden again. Returns when it is hidden, or when the application ends.
+// hidden again. Returns when it is hidden, or when the application ends; the control that
+// had the focus before has it again.
 void ShowModal(HWND box);
 
 // Pixels for a length laid out at 96 dots per inch, at the system's DPI.

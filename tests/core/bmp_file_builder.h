@@ -34,9 +34,9 @@ struct BmpFile {
     std::uint16_t bitCount = 24;
     std::uint32_t compression = 0;
     std::uint32_t colorsUsed = 0;
-    std::vector<std::uint32_t> masks;   // after a 40-byte header, else inside the header
-    std::vector<std::uint32_t> palette; // 00BBGGRR; three bytes each after a core header
-    Bytes pixels;                       // rows as they lie in the file
+    std::vector<std::uint32_t> masks;         // after a 40-byte header, else inside the header
+    std::vector<std::uint32_t> palette;       // 00BBGGRR; three bytes each after a core header
+    Bytes pixels;                             // rows as they lie in the file
     std::optional<std::uint32_t> pixelOffset; // default: right after the palette
 
     Bytes Build() const {
@@ -89,7 +89,8 @@ struct BmpFile {
 inline Bytes PackRows(int width, int height, bool topDown, int bitCount,
                       const std::function<std::uint32_t(int x, int y)>& value) {
     Bytes out;
-    const std::size_t stride = (static_cast<std::size_t>(width) * static_cast<std::size_t>(bitCount) + 31) / 32 * 4;
+    const std::size_t stride =
+        (static_cast<std::size_t>(width) * static_cast<std::size_t>(bitCount) + 31) / 32 * 4;
     for (int row = 0; row < height; ++row) {
         const int y = topDown ? row : height - 1 - row;
         Bytes line(stride, 0);

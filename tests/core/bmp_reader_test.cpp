@@ -18,9 +18,13 @@ using bmp_test::PackRows;
 constexpr int kWidth = 9; // rows of every depth need padding, and 1 and 4 bits cross bytes
 constexpr int kHeight = 3;
 
-Color SampleColor(int x, int y) { return (static_cast<Color>(x * 37 + y * 91 + 5) * 0x9E3779B1u) & 0x00FFFFFF; }
+Color SampleColor(int x, int y) {
+    return (static_cast<Color>(x * 37 + y * 91 + 5) * 0x9E3779B1u) & 0x00FFFFFF;
+}
 
-std::uint32_t PaletteEntry(int i) { return (static_cast<Color>(i + 1) * 0x00345679u) & 0x00FFFFFF; }
+std::uint32_t PaletteEntry(int i) {
+    return (static_cast<Color>(i + 1) * 0x00345679u) & 0x00FFFFFF;
+}
 
 struct Accepted {
     std::string name;
@@ -38,7 +42,9 @@ Image ExpectedImage(const std::function<Color(int, int)>& color) {
 
 // A picture of palette indices, using the palette's last entry too.
 Accepted Indexed(std::uint32_t headerSize, int bitCount, int paletteSize, bool declareCount, bool topDown) {
-    const auto index = [=](int x, int y) { return static_cast<std::uint32_t>(paletteSize - 1 - (x + 3 * y) % paletteSize); };
+    const auto index = [=](int x, int y) {
+        return static_cast<std::uint32_t>(paletteSize - 1 - (x + 3 * y) % paletteSize);
+    };
     BmpFile file;
     file.headerSize = headerSize;
     file.width = kWidth;
@@ -86,8 +92,9 @@ Accepted Fields(std::string name, std::uint32_t headerSize, int bitCount, bool b
     file.compression = bitfields ? 3 : 0;
     file.masks = masks;
     const std::vector<std::uint32_t> used = bitfields ? masks
-                                            : bitCount == 16 ? std::vector<std::uint32_t>{0x7C00, 0x03E0, 0x001F}
-                                                             : std::vector<std::uint32_t>{0xFF0000, 0xFF00, 0xFF};
+                                            : bitCount == 16
+                                                ? std::vector<std::uint32_t>{0x7C00, 0x03E0, 0x001F}
+                                                : std::vector<std::uint32_t>{0xFF0000, 0xFF00, 0xFF};
     file.pixels = PackRows(kWidth, kHeight, topDown, bitCount, [&](int x, int y) {
         const Color c = FullOrNone(x, y);
         return ((c & 0xFF) ? used[0] : 0) | ((c & 0xFF00) ? used[1] : 0) | ((c & 0xFF0000) ? used[2] : 0);
@@ -111,14 +118,20 @@ std::vector<Accepted> AcceptedFiles() {
         }
     }
     cases.push_back(Fields("16 bits, 5-5-5", 40, 16, false, {}));
-    cases.push_back(Fields("16 bits, 5-6-5 bit fields after the header", 40, 16, true, {0xF800, 0x07E0, 0x001F}));
-    cases.push_back(Fields("16 bits, 4-4-4 bit fields, top-down", 40, 16, true, {0x0F00, 0x00F0, 0x000F}, true));
-    cases.push_back(Fields("32 bits, bit fields in another order", 40, 32, true, {0xFF000000, 0xFF0000, 0xFF00}));
+    cases.push_back(
+        Fields("16 bits, 5-6-5 bit fields after the header", 40, 16, true, {0xF800, 0x07E0, 0x001F}));
+    cases.push_back(
+        Fields("16 bits, 4-4-4 bit fields, top-down", 40, 16, true, {0x0F00, 0x00F0, 0x000F}, true));
+    cases.push_back(
+        Fields("32 bits, bit fields in another order", 40, 32, true, {0xFF000000, 0xFF0000, 0xFF00}));
     cases.push_back(Fields("52-byte header, 16 bits, masks inside", 52, 16, true, {0x7C00, 0x03E0, 0x001F}));
-    cases.push_back(Fields("56-byte header, 32 bits, masks inside", 56, 32, true, {0xFF, 0xFF00, 0xFF0000, 0xFF000000}));
+    cases.push_back(
+        Fields("56-byte header, 32 bits, masks inside", 56, 32, true, {0xFF, 0xFF00, 0xFF0000, 0xFF000000}));
     cases.push_back(Fields("V4, 32 bits, 10-bit fields", 108, 32, true, {0x3FF00000, 0xFFC00, 0x3FF}));
-    cases.push_back(Fields("V5, 16 bits, masks ignored without bit fields", 124, 16, false, {0xF800, 0x07E0, 0x001F}));
-    cases.push_back(Fields("V5, 32 bits, bit fields, top-down", 124, 32, true, {0xFF0000, 0xFF00, 0xFF}, true));
+    cases.push_back(
+        Fields("V5, 16 bits, masks ignored without bit fields", 124, 16, false, {0xF800, 0x07E0, 0x001F}));
+    cases.push_back(
+        Fields("V5, 32 bits, bit fields, top-down", 124, 32, true, {0xFF0000, 0xFF00, 0xFF}, true));
     return cases;
 }
 
@@ -165,7 +178,9 @@ struct Refused {
 };
 
 // A valid 8-bit picture of a 6-colour palette, to spoil one field at a time.
-BmpFile Base() { return Indexed(40, 8, 6, true, false).file; }
+BmpFile Base() {
+    return Indexed(40, 8, 6, true, false).file;
+}
 
 Bytes With(const std::function<void(BmpFile&)>& change) {
     BmpFile file = Base();
@@ -184,63 +199,85 @@ Bytes BitFields16(std::vector<std::uint32_t> masks) {
     });
 }
 
+Bytes Patched(Bytes bytes, std::size_t at, std::uint32_t value) {
+    bmp_test::SetU32(bytes, at, value);
+    return bytes;
+}
+
+Bytes Cut(Bytes bytes, std::size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+// The base picture at another depth, with index 0 everywhere but `index` at one pixel.
+Bytes OneIndex(int bitCount, std::uint32_t colorsUsed, std::uint32_t index) {
+    return With([&](BmpFile& f) {
+        f.bitCount = static_cast<std::uint16_t>(bitCount);
+        f.colorsUsed = colorsUsed;
+        f.pixels = PackRows(kWidth, kHeight, false, bitCount,
+                            [&](int x, int y) { return x == kWidth - 1 && y == 1 ? index : 0u; });
+    });
+}
+
+// clang-format off
 const Refused kRefused[] = {
     {"empty file", [] { return Bytes{}; }, "empty"},
     {"one byte", [] { return Bytes{'B'}; }, "not a BMP file"},
     {"other signature", [] { Bytes b = Base().Build(); b[1] = 'A'; return b; }, "not a BMP file"},
-    {"file header alone", [] { Bytes b = Base().Build(); b.resize(14); return b; }, "truncated"},
-    {"info header cut", [] { Bytes b = Base().Build(); b.resize(40); return b; }, "truncated"},
+    {"file header alone", [] { return Cut(Base().Build(), 14); }, "truncated"},
+    {"info header cut", [] { return Cut(Base().Build(), 40); }, "truncated"},
     {"header size 64", [] { return With([](BmpFile& f) { f.headerSize = 64; }); }, "header size 64"},
-    {"header size 0", [] { Bytes b = Base().Build(); bmp_test::SetU32(b, 14, 0); return b; }, "header size 0"},
-    {"huge header size", [] { Bytes b = Base().Build(); bmp_test::SetU32(b, 14, 0xFFFFFFF0); return b; }, "header size"},
+    {"header size 0", [] { return Patched(Base().Build(), 14, 0); }, "header size 0"},
+    {"huge header size", [] { return Patched(Base().Build(), 14, 0xFFFFFFF0); }, "header size"},
     {"two planes", [] { return With([](BmpFile& f) { f.planes = 2; }); }, "plane"},
     {"zero width", [] { return With([](BmpFile& f) { f.width = 0; }); }, "not positive"},
     {"negative width", [] { return With([](BmpFile& f) { f.width = -9; }); }, "not positive"},
     {"zero height", [] { return With([](BmpFile& f) { f.height = 0; }); }, "not positive"},
-    {"core header, zero width", [] { return With([](BmpFile& f) { f.headerSize = 12; f.width = 0; }); }, "not positive"},
+    {"core header, zero width",
+     [] { return With([](BmpFile& f) { f.headerSize = 12; f.width = 0; }); }, "not positive"},
     {"too wide", [] { return With([](BmpFile& f) { f.width = 40000; }); }, "too large"},
     {"too high, top-down", [] { return With([](BmpFile& f) { f.height = -40000; }); }, "too large"},
     {"lowest height", [] { return With([](BmpFile& f) { f.height = INT_MIN; }); }, "too large"},
-    {"too many pixels", [] { return With([](BmpFile& f) { f.width = 20000; f.height = 20000; }); }, "too large"},
+    {"too many pixels", [] { return With([](BmpFile& f) { f.width = f.height = 20000; }); }, "too large"},
     {"2 bits", [] { return With([](BmpFile& f) { f.bitCount = 2; }); }, "bit depth 2"},
     {"0 bits", [] { return With([](BmpFile& f) { f.bitCount = 0; }); }, "bit depth 0"},
     {"64 bits", [] { return With([](BmpFile& f) { f.bitCount = 64; }); }, "bit depth 64"},
-    {"core header, 16 bits", [] { return With([](BmpFile& f) { f.headerSize = 12; f.bitCount = 16; }); }, "bit depth 16"},
-    {"core header, 32 bits", [] { return With([](BmpFile& f) { f.headerSize = 12; f.bitCount = 32; }); }, "bit depth 32"},
+    {"core header, 16 bits",
+     [] { return With([](BmpFile& f) { f.headerSize = 12; f.bitCount = 16; }); }, "bit depth 16"},
+    {"core header, 32 bits",
+     [] { return With([](BmpFile& f) { f.headerSize = 12; f.bitCount = 32; }); }, "bit depth 32"},
     {"RLE8", [] { return With([](BmpFile& f) { f.compression = 1; }); }, "RLE8 compression is not supported"},
-    {"RLE4", [] { return With([](BmpFile& f) { f.compression = 2; f.bitCount = 4; }); }, "RLE4 compression is not supported"},
-    {"JPEG", [] { return With([](BmpFile& f) { f.compression = 4; }); }, "JPEG"},
-    {"PNG", [] { return With([](BmpFile& f) { f.compression = 5; }); }, "PNG"},
+    {"RLE4",
+     [] { return With([](BmpFile& f) { f.compression = 2; f.bitCount = 4; }); }, "RLE4 compression is not supported"},
+    {"JPEG", [] { return With([](BmpFile& f) { f.compression = 4; }); }, "JPEG content is not supported"},
+    {"PNG", [] { return With([](BmpFile& f) { f.compression = 5; }); }, "PNG content is not supported"},
     {"unknown compression", [] { return With([](BmpFile& f) { f.compression = 6; }); }, "compression 6"},
     {"bit fields at 8 bits", [] { return With([](BmpFile& f) { f.compression = 3; }); }, "bit fields"},
-    {"bit fields at 24 bits", [] { return With([](BmpFile& f) { f.compression = 3; f.bitCount = 24; }); }, "bit fields"},
+    {"bit fields at 24 bits",
+     [] { return With([](BmpFile& f) { f.compression = 3; f.bitCount = 24; }); }, "bit fields"},
     {"a zero mask", [] { return BitFields16({0x7C00, 0, 0x1F}); }, "masks"},
     {"overlapping masks", [] { return BitFields16({0x7C00, 0x7C00, 0x1F}); }, "masks"},
     {"a broken mask", [] { return BitFields16({0x7C01, 0x03E0, 0x1C}); }, "masks"},
     {"a mask beyond 16 bits", [] { return BitFields16({0x10000, 0x03E0, 0x1F}); }, "masks"},
-    {"masks missing",
-     [] { Bytes b = BitFields16({0x7C00, 0x03E0, 0x1F}); b.resize(58); return b; }, "truncated"},
+    {"masks missing", [] { return Cut(BitFields16({0x7C00, 0x03E0, 0x1F}), 58); }, "truncated"},
     {"pixel data inside the masks",
-     [] { Bytes b = BitFields16({0x7C00, 0x03E0, 0x1F}); bmp_test::SetU32(b, 10, 60); return b; }, "inside the header"},
-    {"palette beyond 8 bits", [] { return With([](BmpFile& f) { f.colorsUsed = 257; }); }, "palette"},
-    {"palette beyond 4 bits",
-     [] { return With([](BmpFile& f) { f.bitCount = 4; f.colorsUsed = 17; f.pixels = PackRows(kWidth, kHeight, false, 4, [](int, int) { return 0u; }); }); },
-     "palette"},
-    {"index beyond the palette",
-     [] { return With([](BmpFile& f) { f.pixels = PackRows(kWidth, kHeight, false, 8, [](int x, int y) { return x == 4 && y == 2 ? 6u : 0u; }); }); },
-     "colour index 6 beyond the palette"},
+     [] { return Patched(BitFields16({0x7C00, 0x03E0, 0x1F}), 10, 60); }, "inside the header"},
+    {"palette beyond 8 bits", [] { return OneIndex(8, 257, 0); }, "palette has 257 colours"},
+    {"palette beyond 4 bits", [] { return OneIndex(4, 17, 0); }, "palette has 17 colours"},
+    {"index beyond the palette", [] { return OneIndex(8, 6, 6); }, "colour index 6 beyond the palette"},
+    {"4-bit index beyond the palette", [] { return OneIndex(4, 6, 15); }, "colour index 15 beyond"},
+    {"1-bit index beyond a one-colour palette", [] { return OneIndex(1, 1, 1); }, "colour index 1 beyond"},
     {"index beyond a palette cut short by the pixel data",
      [] { return With([](BmpFile& f) { f.colorsUsed = 0; f.palette.pop_back(); }); }, "colour index 5 beyond"},
-    {"1-bit index beyond a one-colour palette",
-     [] { return With([](BmpFile& f) { f.bitCount = 1; f.colorsUsed = 1; f.pixels = PackRows(kWidth, kHeight, false, 1, [](int x, int) { return x == 8 ? 1u : 0u; }); }); },
-     "colour index 1 beyond"},
     {"pixel offset zero", [] { return With([](BmpFile& f) { f.pixelOffset = 0; }); }, "inside the header"},
     {"pixel offset in the header", [] { return With([](BmpFile& f) { f.pixelOffset = 30; }); }, "inside the header"},
-    {"pixel offset past the end", [] { Bytes b = Base().Build(); bmp_test::SetU32(b, 10, 0xFFFFFFFF); return b; }, "truncated"},
+    {"pixel offset past the end", [] { return Patched(Base().Build(), 10, 0xFFFFFFFF); }, "truncated"},
     {"last row's padding missing", [] { Bytes b = Base().Build(); b.pop_back(); return b; }, "truncated"},
-    {"pixel data shifted by one byte", [] { Bytes b = Base().Build(); bmp_test::SetU32(b, 10, 14 + 40 + 24 + 1); return b; }, "truncated"},
-    {"large sizes over a small file", [] { return With([](BmpFile& f) { f.width = 8000; f.height = -8000; }); }, "truncated"},
+    {"pixel data shifted by one byte", [] { return Patched(Base().Build(), 10, 14 + 40 + 24 + 1); }, "truncated"},
+    {"large sizes over a small file",
+     [] { return With([](BmpFile& f) { f.width = 8000; f.height = -8000; }); }, "truncated"},
 };
+// clang-format on
 
 TEST(DecodeBmp, RefusesWhatIsMalformedOrUnsupported) {
     for (const Refused& c : kRefused) {

@@ -14,11 +14,11 @@ TEST(EncodeBmp, WritesA24BitBottomUpFileWithPaddedRows) {
     image.SetPixel(0, 0, 0x00112233); // top
     image.SetPixel(0, 1, 0x00AABBCC); // bottom
     const std::vector<std::uint8_t> expected = {
-        'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, // file header: size 62, pixels at 54
-        40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0,          // header size, width 1, height 2 (bottom-up)
-        1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0,           // planes, 24 bits, BI_RGB, 8 bytes of pixels
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // resolution, palette
-        0xAA, 0xBB, 0xCC, 0,                            // bottom row first: blue, green, red, padding
+        'B',  'M',  62,   0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, // file header: size 62, pixels at 54
+        40,   0,    0,    0, 1, 0, 0, 0, 2, 0, 0,  0,       // header size, width 1, height 2 (bottom-up)
+        1,    0,    24,   0, 0, 0, 0, 0, 8, 0, 0,  0,       // planes, 24 bits, BI_RGB, 8 bytes of pixels
+        0,    0,    0,    0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0, 0, // resolution, palette
+        0xAA, 0xBB, 0xCC, 0, // bottom row first: blue, green, red, padding
         0x11, 0x22, 0x33, 0,
     };
     EXPECT_EQ(EncodeBmp(image), expected);

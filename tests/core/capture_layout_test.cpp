@@ -10,7 +10,9 @@
 namespace {
 
 // Every grab pixel names its own screen position, so a picture pixel tells where it came from.
-Color ScreenPixel(int x, int y) { return static_cast<Color>(y) << 12 | static_cast<Color>(x); }
+Color ScreenPixel(int x, int y) {
+    return static_cast<Color>(y) << 12 | static_cast<Color>(x);
+}
 
 Image NumberedGrab(int width, int height) {
     Image grab(width, height);
@@ -29,9 +31,12 @@ struct Band {
 };
 
 const std::vector<Band> kMode0 = {
-    {0, 101, 53, 151}, {101, 1, std::nullopt, 0}, {102, 82, 160, 250}, {184, 1, std::nullopt, 0}, {185, 82, 248, 250},
+    {0, 101, 53, 151},         {101, 1, std::nullopt, 0}, {102, 82, 160, 250},
+    {184, 1, std::nullopt, 0}, {185, 82, 248, 250},
 };
-std::vector<Band> Mode1(int x0) { return {{0, 101, x0, 146}}; }
+std::vector<Band> Mode1(int x0) {
+    return {{0, 101, x0, 146}};
+}
 
 // What the picture must hold: the window pixel where it lies inside both the window and the
 // screen, white elsewhere.
@@ -63,11 +68,11 @@ TEST(CropToGameRect, CropsTheWindowAndWhitensWhatLiesOffTheScreen) {
         int width, height;
     };
     const Case cases[] = {
-        {{5, 4, 25, 14}, 20, 10},       // inside
-        {{-6, -3, 10, 8}, 16, 11},      // over the top left corner
-        {{30, 25, 50, 45}, 20, 20},     // over the bottom right corner
-        {{100, 100, 110, 105}, 10, 5},  // wholly off the screen
-        {{10, 10, 5, 20}, 0, 10},       // inverted: no columns
+        {{5, 4, 25, 14}, 20, 10},      // inside
+        {{-6, -3, 10, 8}, 16, 11},     // over the top left corner
+        {{30, 25, 50, 45}, 20, 20},    // over the bottom right corner
+        {{100, 100, 110, 105}, 10, 5}, // wholly off the screen
+        {{10, 10, 5, 20}, 0, 10},      // inverted: no columns
     };
     for (const Case& c : cases) {
         const Image crop = CropToGameRect(grab, c.rect);

@@ -19,7 +19,9 @@ void Draw(Image& picture, int x0, int y0, const Rows& rows, Color lit = DigitCol
 }
 
 // The box the statistics read for a units digit: pixels x 173..177, y 82..89.
-int ReadUnitsBox(const Image& picture) { return RecognizeDigit(picture, 90, 83, 178, 174); }
+int ReadUnitsBox(const Image& picture) {
+    return RecognizeDigit(picture, 90, 83, 178, 174);
+}
 
 Image WithBox(const Rows& rows) {
     Image picture(267, 93, 0x00202020);
@@ -42,6 +44,7 @@ TEST(RecognizeDigit, TheTestsRunInTheirOrder) {
         Rows rows;
         int digit;
     };
+    // clang-format off
     const Case cases[] = {
         {"no lit pixel", {".....", ".....", ".....", ".....", ".....", ".....", ".....", "....."}, 0},
         {"all lit", {"#####", "#####", "#####", "#####", "#####", "#####", "#####", "#####"}, 0},
@@ -62,6 +65,7 @@ TEST(RecognizeDigit, TheTestsRunInTheirOrder) {
         {"second column 4", {".#...", ".#...", ".#...", ".#...", ".....", ".....", ".....", "....."}, 8},
         {"first column only", {"#....", "#....", "#....", "#....", ".....", ".....", ".....", "....."}, 0},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(ReadUnitsBox(WithBox(c.rows)), c.digit) << c.name;
 }

@@ -48,8 +48,8 @@ TEST(HeroTable, NamesAndColourPairsDifferAndEachTextIsItsValuesOwnText) {
 
 TEST(HeroTable, NamesAreCodePage1251) {
     EXPECT_EQ(HeroTable[0].Name, "\xCB\xEE\xF0\xE4 \xD5\xE0\xE0\xF0\xF2"); // Лорд Хаарт
-    EXPECT_EQ(HeroTable[35].Name, "\xC2\xE8\xF1\xEF\xE5\xF0");          // Виспер
-    EXPECT_EQ(kUnknownHeroName, "\xEE\xF8\xE8\xE1\xEA\xE0");             // ошибка
+    EXPECT_EQ(HeroTable[35].Name, "\xC2\xE8\xF1\xEF\xE5\xF0");             // Виспер
+    EXPECT_EQ(kUnknownHeroName, "\xEE\xF8\xE8\xE1\xEA\xE0");               // ошибка
 }
 
 TEST(RecognizeHero, EveryRowIsRecognisedFromItsTwoColours) {
@@ -77,7 +77,8 @@ TEST(RecognizeHero, OnlyThePairTellsAHero) {
         {0x00002C2C, 0x00640000, kUnknownHeroName}, // a pair swapped
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RecognizeHero(Portrait(c.probe1, c.probe2)), c.hero) << std::hex << c.probe1 << " " << c.probe2;
+        EXPECT_EQ(RecognizeHero(Portrait(c.probe1, c.probe2)), c.hero)
+            << std::hex << c.probe1 << " " << c.probe2;
 }
 
 TEST(RecognizeHero, APictureWithoutTheProbePixelsIsNoHero) {

@@ -108,7 +108,7 @@ TEST(StatisticsRecord, TheFirstCountHasASpaceOnlyWithoutTens) {
         const char* field;
     };
     const Case cases[] = {
-        {0, " 0"}, {7, " 7"}, {1, " 1"}, {10, "10"}, {11, "11"}, {15, "15"},
+        {0, " 0"},  {7, " 7"},  {1, " 1"},  {10, "10"}, {11, "11"}, {15, "15"},
         {21, "21"}, {41, "41"}, {71, "71"}, {91, "91"}, {20, "20"}, {99, "99"},
     };
     for (const Case& c : cases) {

@@ -1,22 +1,166 @@
+#include "support/game_key.h"
 #include "support/process.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
 using testing_support::ChildProcess;
+using testing_support::GameKey;
 using testing_support::ProgramFolder;
 using testing_support::WaitForWindow;
 
-TEST(MainWindowEndToEnd, OpensWithItsCaptionAndClientSize) {
-    ChildProcess zentrik('"' + ProgramFolder() + "Zentrik.exe\"");
+std::string ZentrikCommand() {
+    return '"' + ProgramFolder() + "Zentrik.exe\"";
+}
+
+// A control's text: WM_GETTEXT reaches into the other process, GetWindowText does not.
+std::string Text(HWND window) {
+    char text[1024] = {};
+    ::SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::string ClassName(HWND window) {
+    char name[256] = {};
+    ::GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+// A child window's rectangle in its parent's client area.
+RECT PlaceInParent(HWND child) {
+    RECT place{};
+    ::GetWindowRect(child, &place);
+    ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+std::vector<HWND> Children(HWND parent) {
+    std::vector<HWND> children;
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
+
+struct ExpectedControl {
+    const char* className;
+    const char* text;
+    const char* parentText; // the group box that holds it; nullptr for the window itself
+    int left, top, width, height;
+};
+
+const ExpectedControl kLayout[] = {
+    {"Static", "Количество попыток", nullptr, 8, 14, 107, 13},
+    {"Edit", "1", nullptr, 122, 11, 47, 22},
+    {"Static", "Номер замка", nullptr, 8, 42, 63, 13},
+    {"Edit", "1", nullptr, 77, 39, 39, 22},
+    {"Static", "Герой", nullptr, 128, 42, 30, 13},
+    {"ComboBox", "Левый", nullptr, 164, 39, 83, 21},
+    {"Static", "Папка для сохранений", nullptr, 8, 67, 115, 13},
+    {"Edit", "C:\\Games\\Heroes\\Games\\tmp", nullptr, 8, 86, 239, 21},
+    {"Button", "Копать за 5000", nullptr, 8, 113, 180, 52},
+    {"Button", "Копать", "Копать за 5000", 10, 17, 75, 25},
+    {"Button", "Статистика", "Копать за 5000", 95, 17, 75, 25},
+    {"Button", "Копать за 2500", nullptr, 8, 171, 180, 52},
+    {"Button", "Копать", "Копать за 2500", 10, 17, 75, 25},
+    {"Button", "Статистика", "Копать за 2500", 95, 17, 75, 25},
+    {"Button", "Выход", nullptr, 195, 113, 53, 110},
+    {"msctls_statusbar32", "", nullptr, 0, 229, 255, 19},
+};
+
+class MainWindowEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override { gameKey.SetAppPath("C:\\Games\\Heroes\\"); }
+
+    GameKey gameKey;
+};
+
+TEST_F(MainWindowEndToEnd, OpensWithItsCaptionClientSizeAndLayout) {
+    ChildProcess zentrik(ZentrikCommand());
     ASSERT_TRUE(zentrik.Started());
     HWND window = WaitForWindow(zentrik.Id(), nullptr, "Zentrik", 15000);
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ClassName(window), "TfMain");
+
     RECT client{};
     ASSERT_TRUE(::GetClientRect(window, &client));
     EXPECT_EQ(client.right, 255);
     EXPECT_EQ(client.bottom, 248);
+    RECT frame{};
+    ::GetWindowRect(window, &frame);
+    EXPECT_EQ(frame.left, 411);
+    EXPECT_EQ(frame.top, 250);
+
+    const LONG style = ::GetWindowLongA(window, GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+
+    for (const ExpectedControl& expected : kLayout) {
+        SCOPED_TRACE(std::string(expected.className) + " \"" + expected.text + "\" at " +
+                     std::to_string(expected.left) + "," + std::to_string(expected.top));
+        HWND parent = window;
+        if (expected.parentText) {
+            parent = nullptr;
+            for (HWND child : Children(window))
+                if (Text(child) == expected.parentText)
+                    parent = child;
+            ASSERT_NE(parent, nullptr);
+        }
+        bool found = false;
+        for (HWND child : Children(parent)) {
+            if (ClassName(child) != expected.className || Text(child) != expected.text)
+                continue;
+            const RECT place = PlaceInParent(child);
+            if (place.left == expected.left && place.top == expected.top &&
+                place.right - place.left == expected.width && place.bottom - place.top == expected.height)
+                found = true;
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST_F(MainWindowEndToEnd, StatusPanelsAreEmptyAtStart) {
+    ChildProcess zentrik(ZentrikCommand());
+    HWND window = WaitForWindow(zentrik.Id(), nullptr, "Zentrik", 15000);
+    ASSERT_NE(window, nullptr);
+    HWND status = ::FindWindowExA(window, nullptr, STATUSCLASSNAMEA, nullptr);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(::SendMessageA(status, SB_GETPARTS, 0, 0), 3);
+    for (int panel = 0; panel < 3; ++panel)
+        EXPECT_EQ(LOWORD(::SendMessageA(status, SB_GETTEXTLENGTHA, panel, 0)), 0) << "panel " << panel;
+}
+
+TEST_F(MainWindowEndToEnd, MissingGameKeyIsReportedBeforeTheWindowOpens) {
+    gameKey.Remove();
+    ChildProcess zentrik(ZentrikCommand());
+    HWND box = WaitForWindow(zentrik.Id(), "#32770", "Zentrik", 15000);
+    ASSERT_NE(box, nullptr);
+    char text[512] = {};
+    ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    EXPECT_STREQ(text,
+                 "Не найден ключ реестра\r\nSOFTWARE\\Buka\\3DO\\Heroes of Might and Magic Platinum\\1.000.");
+    EXPECT_EQ(WaitForWindow(zentrik.Id(), "TfMain", nullptr, 300), nullptr);
+
+    ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+    HWND window = WaitForWindow(zentrik.Id(), "TfMain", "Zentrik", 15000);
+    ASSERT_NE(window, nullptr);
+    HWND folder = nullptr;
+    for (HWND child : Children(window))
+        if (ClassName(child) == "Edit" && Text(child) == "C:\\")
+            folder = child;
+    EXPECT_NE(folder, nullptr);
+}
+
+TEST_F(MainWindowEndToEnd, ClosingTheWindowEndsTheProgram) {
+    ChildProcess zentrik(ZentrikCommand());
+    HWND window = WaitForWindow(zentrik.Id(), nullptr, "Zentrik", 15000);
+    ASSERT_NE(window, nullptr);
+    ::PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(zentrik.WaitForExit(10000));
 }
 
 } // namespace

@@ -18,7 +18,9 @@ using bmp_test::Bytes;
 constexpr int kWidth = 5;
 constexpr int kHeight = 3;
 
-std::uint32_t Mix(int x, int y) { return static_cast<std::uint32_t>(x * 131 + y * 71 + 17) * 0x9E3779B1u; }
+std::uint32_t Mix(int x, int y) {
+    return static_cast<std::uint32_t>(x * 131 + y * 71 + 17) * 0x9E3779B1u;
+}
 
 BmpFile Picture(std::uint32_t headerSize, int bitCount, bool topDown) {
     BmpFile file;
@@ -79,7 +81,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < seeds.size(); ++i) {
         const std::string path = std::string(argv[1]) + "/seed" + std::to_string(i) + ".bmp";
         std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(seeds[i].data()), static_cast<std::streamsize>(seeds[i].size()));
+        out.write(reinterpret_cast<const char*>(seeds[i].data()),
+                  static_cast<std::streamsize>(seeds[i].size()));
         if (!out) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;

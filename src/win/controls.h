@@ -1,0 +1,27 @@
+#pragma once
+// Child controls laid out at 96 dots per inch and scaled to the system's DPI.
+
+#include <windows.h>
+
+#include <string>
+
+namespace win {
+
+// A control's left and top edges in its parent's client area, and its size, at 96 DPI.
+struct Bounds {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Creates a visible child control of a system class with the given font.
+HWND CreateControl(HWND parent, const char* className, const std::string& text, DWORD style, DWORD exStyle,
+                   Bounds bounds, int id, HFONT font);
+
+std::string WindowText(HWND window);
+
+// Writes the text only when it differs, so that a change notification means a real change.
+void SetWindowTextIfChanged(HWND window, const std::string& text);
+
+} // namespace win

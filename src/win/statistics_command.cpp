@@ -1,0 +1,5 @@
+// The statistics command.
+
+#include "win/main_window.h"
+
+void TfMain::aStatExecute(int) {}

@@ -1,0 +1,193 @@
+#include "support/zentrik_session.h"
+
+#include "win/handles.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+namespace testing_support {
+namespace {
+
+constexpr const char* kGameKey = "SOFTWARE\\Buka\\3DO\\Heroes of Might and Magic Platinum\\1.000";
+constexpr const char* kAppPath = "AppPath";
+
+struct ChildSearch {
+    HWND main;
+    const char* className;
+    POINT point;
+    HWND found;
+};
+
+BOOL CALLBACK MatchChild(HWND child, LPARAM parameter) {
+    auto& search = *reinterpret_cast<ChildSearch*>(parameter);
+    char name[64];
+    if (!::IsWindowVisible(child) || !::GetClassNameA(child, name, sizeof name) ||
+        lstrcmpiA(name, search.className) != 0)
+        return TRUE;
+    RECT area;
+    ::GetWindowRect(child, &area);
+    ::MapWindowPoints(nullptr, search.main, reinterpret_cast<POINT*>(&area), 2);
+    if (!::PtInRect(&area, search.point))
+        return TRUE;
+    search.found = child;
+    return FALSE;
+}
+
+int Scaled(int length96) {
+    win::WindowDc screen(nullptr);
+    return ::MulDiv(length96, screen.Get() ? ::GetDeviceCaps(screen.Get(), LOGPIXELSY) : 96, 96);
+}
+
+struct TopWindowSearch {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK MatchDialog(HWND window, LPARAM parameter) {
+    auto& search = *reinterpret_cast<TopWindowSearch*>(parameter);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    char name[16];
+    if (owner == search.processId && ::IsWindowVisible(window) && ::GetClassNameA(window, name, sizeof name) &&
+        lstrcmpA(name, "#32770") == 0) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK CollectStaticText(HWND child, LPARAM parameter) {
+    char name[16];
+    if (::GetClassNameA(child, name, sizeof name) && lstrcmpiA(name, "Static") == 0) {
+        char text[1024];
+        const int length = ::GetWindowTextA(child, text, sizeof text);
+        if (length > 0)
+            reinterpret_cast<std::string*>(parameter)->append(text, static_cast<std::size_t>(length));
+    }
+    return TRUE;
+}
+
+} // namespace
+
+GameRegistration::GameRegistration(const std::string& appPath) {
+    HKEY existing = nullptr;
+    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kGameKey, 0, KEY_READ, &existing) == ERROR_SUCCESS) {
+        win::RegKey key(existing);
+        keyExisted_ = true;
+        char value[1024];
+        DWORD size = sizeof value, type = 0;
+        if (::RegQueryValueExA(key.Get(), kAppPath, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) ==
+                ERROR_SUCCESS &&
+            type == REG_SZ)
+            previousAppPath_ = std::string(value, size ? size - 1 : 0);
+    }
+    HKEY created = nullptr;
+    ::RegCreateKeyExA(HKEY_LOCAL_MACHINE, kGameKey, 0, nullptr, 0, KEY_WRITE, nullptr, &created, nullptr);
+    win::RegKey key(created);
+    ::RegSetValueExA(key.Get(), kAppPath, 0, REG_SZ, reinterpret_cast<const BYTE*>(appPath.c_str()),
+                     static_cast<DWORD>(appPath.size() + 1));
+}
+
+GameRegistration::~GameRegistration() {
+    if (!keyExisted_) {
+        ::RegDeleteKeyA(HKEY_LOCAL_MACHINE, kGameKey);
+        return;
+    }
+    HKEY opened = nullptr;
+    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kGameKey, 0, KEY_WRITE, &opened) != ERROR_SUCCESS)
+        return;
+    win::RegKey key(opened);
+    if (previousAppPath_)
+        ::RegSetValueExA(key.Get(), kAppPath, 0, REG_SZ, reinterpret_cast<const BYTE*>(previousAppPath_->c_str()),
+                         static_cast<DWORD>(previousAppPath_->size() + 1));
+    else
+        ::RegDeleteValueA(key.Get(), kAppPath);
+}
+
+HWND ZentrikWindow::ControlAt(const char* className, int x, int y) const {
+    ChildSearch search{main_, className, {Scaled(x), Scaled(y)}, nullptr};
+    ::EnumChildWindows(main_, &MatchChild, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void ZentrikWindow::SetAttempts(int attempts) const {
+    ::SendMessageA(ControlAt("Edit", 130, 20), WM_SETTEXT, 0,
+                   reinterpret_cast<LPARAM>(std::to_string(attempts).c_str()));
+}
+
+void ZentrikWindow::SetCastleNumber(int castle) const {
+    ::SendMessageA(ControlAt("Edit", 85, 48), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(std::to_string(castle).c_str()));
+}
+
+void ZentrikWindow::SetResultsFolder(const std::string& folder) const {
+    ::SendMessageA(ControlAt("Edit", 20, 95), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
+}
+
+// Buttons within the groups: "Копать" at 10,17 and "Статистика" at 95,17 of groups that
+// stand at 8,113 and 8,171.
+void ZentrikWindow::ClickDig(int mode) const { Click(ControlAt("Button", 8 + 10 + 30, (mode ? 171 : 113) + 17 + 12)); }
+
+void ZentrikWindow::ClickStatistics(int mode) const {
+    Click(ControlAt("Button", 8 + 95 + 30, (mode ? 171 : 113) + 17 + 12));
+}
+
+// Posted, not sent: a dig runs inside the button's handler for a long time.
+void ZentrikWindow::Click(HWND button) const { ::PostMessageA(button, BM_CLICK, 0, 0); }
+
+std::string ZentrikWindow::PanelText(int panel) const {
+    HWND statusBar = ControlAt(STATUSCLASSNAMEA, 10, 238);
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(main_, &processId);
+    win::KernelHandle process(::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ, FALSE, processId));
+    if (!statusBar || !process)
+        return {};
+    constexpr SIZE_T kBufferSize = 512;
+    void* remote = ::VirtualAllocEx(process.Get(), nullptr, kBufferSize, MEM_COMMIT, PAGE_READWRITE);
+    if (!remote)
+        return {};
+    std::string text;
+    DWORD_PTR length = 0;
+    // The program answers at its next pump; a run pumps after every click.
+    if (::SendMessageTimeoutA(statusBar, SB_GETTEXTLENGTHA, panel, 0, SMTO_NORMAL, 10000, &length) &&
+        LOWORD(length) < kBufferSize &&
+        ::SendMessageTimeoutA(statusBar, SB_GETTEXTA, panel, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 10000,
+                              nullptr)) {
+        std::vector<char> buffer(kBufferSize);
+        SIZE_T read = 0;
+        if (::ReadProcessMemory(process.Get(), remote, buffer.data(), buffer.size(), &read))
+            text.assign(buffer.data(), LOWORD(length));
+    }
+    ::VirtualFreeEx(process.Get(), remote, 0, MEM_RELEASE);
+    return text;
+}
+
+std::optional<std::string> ZentrikWindow::MessageBoxText() const {
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(main_, &processId);
+    TopWindowSearch search{processId, nullptr};
+    ::EnumWindows(&MatchDialog, reinterpret_cast<LPARAM>(&search));
+    if (!search.found)
+        return std::nullopt;
+    std::string text;
+    ::EnumChildWindows(search.found, &CollectStaticText, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+bool ZentrikWindow::WaitForPanel(int panel, const std::string& text, DWORD milliseconds,
+                                 std::string* messageBox) const {
+    const DWORD start = ::GetTickCount();
+    do {
+        if (auto box = MessageBoxText()) {
+            if (messageBox)
+                *messageBox = *box;
+            return false;
+        }
+        if (PanelText(panel) == text)
+            return true;
+        ::Sleep(100);
+    } while (::GetTickCount() - start < milliseconds);
+    return false;
+}
+
+} // namespace testing_support
