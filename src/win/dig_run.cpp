@@ -127,15 +127,15 @@ void DigRun::CleanUp() {
     DeleteFileQuietly(state_.workSave);
 }
 
-void DigRun::AnimateProgress() {
-    if (!host_.Running())
+void DigRun::AnimateProgress(RunHost& host) {
+    if (!host.Running())
         return;
-    const std::string text = host_.StatusText(kProgressPanel);
-    host_.SetStatusText(kProgressPanel, text.size() == kProgressLongest ? kProgressRestart : text + ".");
+    const std::string text = host.StatusText(kProgressPanel);
+    host.SetStatusText(kProgressPanel, text.size() == kProgressLongest ? kProgressRestart : text + ".");
 }
 
-void DigRun::Stop() {
-    host_.SetRunning(false);
+void DigRun::Stop(RunHost& host) {
+    host.SetRunning(false);
 }
 
 } // namespace win

@@ -30,9 +30,9 @@ public:
 
     // One tick of the progress timer: while the run is on, a dot more, back to one dot
     // after 30 characters.
-    void AnimateProgress();
+    static void AnimateProgress(RunHost& host);
     // The stop key: the attempt in progress ends, no further one starts.
-    void Stop();
+    static void Stop(RunHost& host);
 
     // The state of the run in progress, or of the last one.
     const RunState& State() const { return state_; }

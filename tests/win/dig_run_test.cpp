@@ -275,7 +275,7 @@ TEST(DigRunStop, AStopDuringAnAttemptLetsItEndAndMakesNoFurtherOne) {
         rig.host.digTry = 3;
         rig.desktop.onPump = [&] {
             if (rig.AtCapturePump() && rig.Grabs() == stopAt)
-                rig.run.Stop();
+                win::DigRun::Stop(rig.host);
         };
 
         rig.run.Dig(0);
@@ -310,20 +310,20 @@ TEST_F(DigRunTest, ProgressDotsGrowToThirtyCharactersThenStartAgain) {
     host.running = true;
     host.panels[1] = "Раскопки ...";
     for (int tick = 1; tick <= 18; ++tick)
-        run.AnimateProgress();
+        win::DigRun::AnimateProgress(host);
     EXPECT_EQ(host.panels[1], "Раскопки " + std::string(21, '.'));
     EXPECT_EQ(host.panels[1].size(), 30u);
-    run.AnimateProgress();
+    win::DigRun::AnimateProgress(host);
     EXPECT_EQ(host.panels[1], "Раскопки .");
     for (int tick = 1; tick <= 20; ++tick)
-        run.AnimateProgress();
+        win::DigRun::AnimateProgress(host);
     EXPECT_EQ(host.panels[1].size(), 30u);
-    run.AnimateProgress();
+    win::DigRun::AnimateProgress(host);
     EXPECT_EQ(host.panels[1], "Раскопки .");
 
     host.running = false;
     const std::size_t changes = host.changes.size();
-    run.AnimateProgress();
+    win::DigRun::AnimateProgress(host);
     EXPECT_EQ(host.panels[1], "Раскопки .");
     EXPECT_EQ(host.changes.size(), changes);
 }
