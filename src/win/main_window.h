@@ -55,6 +55,8 @@ private:
     void aStatExecute(int tag);
     void aStopExecute();
     void tiMainTimer();
+    // What a run reads and changes in this window (run_control.cpp).
+    class RunWindow;
 
     // Fields, in their declared order.
     std::uint8_t FBarbarianCount = 0;
