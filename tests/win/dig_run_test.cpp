@@ -411,6 +411,22 @@ TEST(DigRunWorkCopy, AFailingCopyOfTheSaveLeavesNoPartialWorkCopyAndStartsNoAtte
     }
 }
 
+TEST_F(DigRunTest, AWorkCopyThatCannotBeDeletedStaysSilently) {
+    WriteBytes(Games("SAVE1.GM1"), "save");
+    std::optional<HeldOpen> holder;
+    desktop.onPump = [&] {
+        if (AtCapturePump())
+            holder.emplace(Games("SAVE1_.GM1"), GENERIC_READ, FILE_SHARE_READ);
+    };
+
+    EXPECT_EQ(FailureOf([&] { run.Dig(0); }), "");
+
+    ASSERT_TRUE(holder && holder->IsOpen());
+    EXPECT_EQ(LastChanges(3), kCleanUp);
+    holder.reset();
+    EXPECT_EQ(EntryNames(host.gamesDir), (Names{"SAVE1.GM1", "SAVE1_.GM1"}));
+}
+
 TEST_F(DigRunTest, ADigGivenDuringARunIsIgnored) {
     WriteBytes(Games("SAVE1.GM1"), "save");
     host.digTry = 2;
