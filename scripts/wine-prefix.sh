@@ -17,8 +17,9 @@ rm -rf "$WINEPREFIX"
 WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" DISPLAY= wineboot -i >/dev/null 2>&1
 # Without a window manager Wine draws no frames or captions unless it manages them itself.
 WINEDEBUG=-all wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-# The windows use Tahoma. Debian's Wine does not find its own copy (package fonts-wine);
-# Wine loads every font in the prefix's Fonts folder.
-cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+# The windows use Tahoma, and the caption buttons Marlett. Debian's Wine does not find its
+# own copies (package fonts-wine); Wine loads every font in the prefix's Fonts folder.
+cp /usr/share/wine/fonts/tahoma*.ttf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" \
+    2>/dev/null || true
 wineserver -w
 touch "$WINEPREFIX/.zentrik-ready"

@@ -11,6 +11,8 @@
 #include "win/window.h"
 #include "win/window_timer.h"
 
+#include "core/statistics_record.h"
+
 #include <cstdint>
 #include <string>
 
@@ -53,6 +55,7 @@ private:
     // The tag is the mode: 0 for the group "Копать за 5000", 1 for "Копать за 2500".
     void aGoExecute(int tag);
     void aStatExecute(int tag);
+    void StoreClassCounters(const ClassCounters& counters);
     void aStopExecute();
     void tiMainTimer();
     // What a run reads and changes in this window (run_control.cpp).

@@ -1,3 +1,4 @@
+#include "support/desktop_capture.h"
 #include "support/game_key.h"
 #include "support/process.h"
 
@@ -121,6 +122,12 @@ TEST_F(MainWindowEndToEnd, OpensWithItsCaptionClientSizeAndLayout) {
         }
         EXPECT_TRUE(found);
     }
+
+    // Kept for a look by eye: build/win/artifacts/main_window.bmp.
+    const std::string artifacts = ProgramFolder() + "..\\artifacts\\";
+    ::CreateDirectoryA(artifacts.c_str(), nullptr);
+    ::Sleep(300);
+    EXPECT_TRUE(testing_support::SaveScreenshot(artifacts + "main_window.bmp"));
 }
 
 TEST_F(MainWindowEndToEnd, StatusPanelsAreEmptyAtStart) {
