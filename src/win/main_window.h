@@ -58,6 +58,8 @@ private:
     void StoreClassCounters(const ClassCounters& counters);
     void aStopExecute();
     void tiMainTimer();
+    // What a run reads and changes in this window (run_control.cpp).
+    class RunWindow;
 
     // Fields, in their declared order.
     std::uint8_t FBarbarianCount = 0;
