@@ -273,6 +273,19 @@ TEST_F(AboutBox, TheHandCursorShowsOverTheMailLinkOnly) {
     }
 }
 
+// A file that cannot be read, or whose only string table is another translation, gives ten
+// empty values; a missing key leaves only its own value empty.
+TEST(ReadVersionStrings, GivesEmptyValuesWhereTheRussianTableHasNone) {
+    const std::string bin = testing_support::ProgramFolder();
+    const VersionStrings none{};
+    EXPECT_EQ(ReadVersionStrings(bin + "no such program.exe"), none);
+    EXPECT_EQ(ReadVersionStrings(bin + "about_probe_english.exe"), none);
+    const VersionStrings noComments = ReadVersionStrings(bin + "about_probe_no_comments.exe");
+    EXPECT_EQ(noComments[VersionKey::kComments], "");
+    EXPECT_EQ(noComments[VersionKey::kOriginalFileName], "probe.exe");
+    EXPECT_EQ(noComments[VersionKey::kProductName], "Проба");
+}
+
 // Programs built with another version resource, or none, show what they carry, without a
 // message: a message box would keep the probe from ending.
 TEST(AboutBoxVersionResource, OtherProgramsShowTheirOwnValuesOrNothing) {
