@@ -4,6 +4,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace app {
 namespace {
 
@@ -11,6 +15,8 @@ std::string gTitle;
 HWND gMainWindow = nullptr;
 HACCEL gMainAccelerators = nullptr;
 bool gTerminated = false;
+// Boxes whose ShowModal is running, innermost last, and whether each was asked to end.
+std::vector<std::pair<HWND, bool>> gModalBoxes;
 
 bool BelongsToMainWindow(HWND window) {
     return gMainWindow && window && (window == gMainWindow || ::IsChild(gMainWindow, window));
@@ -24,6 +30,12 @@ bool TakeMessage(MSG& message) {
     }
     HandleMessage(message);
     return true;
+}
+
+bool ModalEndRequested(HWND box) {
+    const auto entry = std::find_if(gModalBoxes.begin(), gModalBoxes.end(),
+                                    [box](const auto& modal) { return modal.first == box; });
+    return entry != gModalBoxes.end() && entry->second;
 }
 
 } // namespace
@@ -78,6 +90,9 @@ private:
 
 void ShowError(const std::string& message) {
     HWND owner = ::GetActiveWindow();
+    // With the program in the background the box still belongs over the modal box, if any.
+    if (!owner && !gModalBoxes.empty())
+        owner = gModalBoxes.back().first;
     if (!owner && gMainWindow && ::IsWindowVisible(gMainWindow))
         owner = gMainWindow;
     const FocusKeeper focus;
@@ -120,11 +135,12 @@ void ShowModal(HWND box) {
     const bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
     if (ownerWasEnabled)
         ::EnableWindow(owner, FALSE);
+    gModalBoxes.emplace_back(box, false);
     ::ShowWindow(box, SW_SHOW);
     ::SetForegroundWindow(box);
 
     MSG message;
-    while (!gTerminated && ::IsWindowVisible(box)) {
+    while (!gTerminated && ::IsWindowVisible(box) && !ModalEndRequested(box)) {
         const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
         if (got <= 0) {
             gTerminated = true;
@@ -132,6 +148,7 @@ void ShowModal(HWND box) {
         }
         TakeMessage(message);
     }
+    std::erase_if(gModalBoxes, [box](const auto& modal) { return modal.first == box; });
 
     // Enable the owner before hiding the box, so Windows gives it the activation back.
     if (ownerWasEnabled)
@@ -139,6 +156,16 @@ void ShowModal(HWND box) {
     ::ShowWindow(box, SW_HIDE);
     if (owner)
         ::SetActiveWindow(owner);
+}
+
+void EndModal(HWND box) {
+    for (auto& modal : gModalBoxes) {
+        if (modal.first == box) {
+            modal.second = true;
+            return;
+        }
+    }
+    ::ShowWindow(box, SW_HIDE);
 }
 
 int Scale(int length96) {

@@ -59,9 +59,13 @@ void ProcessMessages();
 int Run();
 
 // Shows a window modally: the other windows of the program take no input until it is
-// hidden again. Returns when it is hidden, or when the application ends; the control that
-// had the focus before has it again.
+// hidden again. Returns when it is hidden, when EndModal is called for it, or when the
+// application ends; the control that had the focus before has it again.
 void ShowModal(HWND box);
+
+// Closes a box: ends its ShowModal, which gives the activation back to the main window
+// before hiding it; a box that is not shown modally is just hidden.
+void EndModal(HWND box);
 
 // Pixels for a length laid out at 96 dots per inch, at the system's DPI.
 int Scale(int length96);

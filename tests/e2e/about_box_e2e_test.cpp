@@ -1,0 +1,103 @@
+#include "support/process.h"
+#include "win/about_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::ChildProcess;
+using testing_support::ProgramFolder;
+using testing_support::WaitForWindow;
+
+std::string ControlText(HWND box, int parent, int id) {
+    char text[256] = {};
+    ::SendMessageA(::GetDlgItem(::GetDlgItem(box, parent), id), WM_GETTEXT, sizeof text,
+                   reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// The window as it is on the screen, as a 24-bit BMP, kept for a look by eye.
+void SaveScreenshot(HWND window, const std::string& path) {
+    RECT frame;
+    ::GetWindowRect(window, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, width, height, 1, 24, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
+    ::GdiFlush();
+    const std::uint32_t rowSize = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
+    const std::uint32_t imageSize = rowSize * static_cast<std::uint32_t>(height);
+    BITMAPFILEHEADER header{0x4D42,
+                            static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof info.bmiHeader + imageSize),
+                            0, 0, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof info.bmiHeader)};
+    info.bmiHeader.biSizeImage = imageSize;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+    out.write(static_cast<const char*>(bits), imageSize);
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+}
+
+void PressF1(HWND window) {
+    const LPARAM scan = static_cast<LPARAM>(::MapVirtualKeyA(VK_F1, MAPVK_VK_TO_VSC)) << 16;
+    ::PostMessageA(window, WM_KEYDOWN, VK_F1, scan | 1);
+    ::PostMessageA(window, WM_KEYUP, VK_F1, scan | 1 | static_cast<LPARAM>(0xC0000000));
+}
+
+bool WaitUntil(bool expected, HWND window, DWORD milliseconds) {
+    const DWORD start = ::GetTickCount();
+    while ((::IsWindowVisible(window) != FALSE) != expected && ::GetTickCount() - start < milliseconds)
+        ::Sleep(50);
+    return (::IsWindowVisible(window) != FALSE) == expected;
+}
+
+TEST(AboutBoxEndToEnd, F1OpensTheBoxWithTheVersionStringsEveryTime) {
+    ChildProcess zentrik('"' + ProgramFolder() + "Zentrik.exe\"");
+    ASSERT_TRUE(zentrik.Started());
+    HWND main = WaitForWindow(zentrik.Id(), nullptr, "Zentrik", 15000);
+    ASSERT_NE(main, nullptr);
+
+    PressF1(main);
+    HWND box = WaitForWindow(zentrik.Id(), "TfAbout", "О программе...", 10000);
+    ASSERT_NE(box, nullptr) << "F1 showed no about box";
+    EXPECT_FALSE(::IsWindowEnabled(main)) << "the box is modal";
+    RECT client;
+    ::GetClientRect(box, &client);
+    EXPECT_EQ(client.right, 410);
+    EXPECT_EQ(client.bottom, 150);
+    EXPECT_EQ(ControlText(box, about_ids::paAbout, about_ids::laProductName), "Zentrik");
+    EXPECT_EQ(ControlText(box, about_ids::paAbout, about_ids::laFileVersion), "2.1.1.1");
+    EXPECT_EQ(ControlText(box, about_ids::paAbout, about_ids::laEmail), "zentrik@example.org");
+
+    ::Sleep(300); // let it paint
+    const std::string artifacts = ProgramFolder() + "..\\artifacts";
+    ::CreateDirectoryA(artifacts.c_str(), nullptr);
+    SaveScreenshot(box, artifacts + "\\about_box.bmp");
+
+    ::PostMessageA(box, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil(false, box, 5000)) << "WM_CLOSE left the box shown";
+    EXPECT_TRUE(::IsWindow(box)) << "closing hides the box, it does not destroy it";
+    EXPECT_TRUE(::IsWindowEnabled(main));
+
+    PressF1(main);
+    ASSERT_TRUE(WaitUntil(true, box, 10000)) << "F1 did not show the same box again";
+    EXPECT_EQ(ControlText(box, about_ids::paAbout, about_ids::lath), "Анне, Борису, Глебу");
+    ::PostMessageA(box, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil(false, box, 5000));
+}
+
+} // namespace
