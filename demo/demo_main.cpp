@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ChildProcess program('"' + ProgramFolder() + "Zentrik.exe\"");
-    HWND main = WaitForWindow(program.Id(), nullptr, "Zentrik", 15000);
+    HWND main = WaitForWindow(program.Id(), "TfMain", "Zentrik", 15000);
     if (!main) {
         std::printf("Zentrik did not start\n");
         return 1;

@@ -2,6 +2,7 @@
 
 #include "resource_ids.h"
 #include "win/app.h"
+#include "win/controls.h"
 #include "win/text_label.h"
 
 #include <shellapi.h>

@@ -17,6 +17,4 @@ HWND CreateLabel(HWND parent, int id, int x, int y, const std::string& text, HFO
 // Sets the text and sizes the label again, as CreateLabel does.
 void SetLabelText(HWND label, const std::string& text, int wrapWidth = 0);
 
-std::string WindowText(HWND window);
-
 } // namespace win

@@ -1,16 +1,17 @@
+#include "support/desktop_capture.h"
+#include "support/game_key.h"
 #include "support/process.h"
 #include "win/about_ids.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using testing_support::ChildProcess;
+using testing_support::GameKey;
 using testing_support::ProgramFolder;
 using testing_support::WaitForWindow;
 
@@ -19,37 +20,6 @@ std::string ControlText(HWND box, int parent, int id) {
     ::SendMessageA(::GetDlgItem(::GetDlgItem(box, parent), id), WM_GETTEXT, sizeof text,
                    reinterpret_cast<LPARAM>(text));
     return text;
-}
-
-// The window as it is on the screen, as a 24-bit BMP, kept for a look by eye.
-void SaveScreenshot(HWND window, const std::string& path) {
-    RECT frame;
-    ::GetWindowRect(window, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, width, height, 1, 24, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
-    ::GdiFlush();
-    const std::uint32_t rowSize = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
-    const std::uint32_t imageSize = rowSize * static_cast<std::uint32_t>(height);
-    BITMAPFILEHEADER header{0x4D42,
-                            static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof info.bmiHeader + imageSize),
-                            0, 0, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof info.bmiHeader)};
-    info.bmiHeader.biSizeImage = imageSize;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-    out.write(static_cast<const char*>(bits), imageSize);
-    ::SelectObject(memory, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
 }
 
 void PressF1(HWND window) {
@@ -66,9 +36,11 @@ bool WaitUntil(bool expected, HWND window, DWORD milliseconds) {
 }
 
 TEST(AboutBoxEndToEnd, F1OpensTheBoxWithTheVersionStringsEveryTime) {
+    GameKey gameKey; // without it a message box would come first
+    gameKey.SetAppPath("C:\\Games\\Heroes\\");
     ChildProcess zentrik('"' + ProgramFolder() + "Zentrik.exe\"");
     ASSERT_TRUE(zentrik.Started());
-    HWND main = WaitForWindow(zentrik.Id(), nullptr, "Zentrik", 15000);
+    HWND main = WaitForWindow(zentrik.Id(), "TfMain", "Zentrik", 15000);
     ASSERT_NE(main, nullptr);
 
     PressF1(main);
@@ -86,7 +58,7 @@ TEST(AboutBoxEndToEnd, F1OpensTheBoxWithTheVersionStringsEveryTime) {
     ::Sleep(300); // let it paint
     const std::string artifacts = ProgramFolder() + "..\\artifacts";
     ::CreateDirectoryA(artifacts.c_str(), nullptr);
-    SaveScreenshot(box, artifacts + "\\about_box.bmp");
+    EXPECT_TRUE(testing_support::SaveScreenshot(artifacts + "\\about_box.bmp"));
 
     ::PostMessageA(box, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitUntil(false, box, 5000)) << "WM_CLOSE left the box shown";

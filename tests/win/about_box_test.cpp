@@ -1,6 +1,7 @@
 #include "about_test_support.h"
 #include "support/process.h"
 #include "win/app.h"
+#include "win/controls.h"
 #include "win/text_label.h"
 
 #include <gtest/gtest.h>

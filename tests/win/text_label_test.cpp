@@ -1,3 +1,4 @@
+#include "win/controls.h"
 #include "win/text_label.h"
 
 #include <gtest/gtest.h>
