@@ -35,19 +35,12 @@ void WriteText(const std::string& path, const std::string& text) {
 
 bool Dig(const ZentrikWindow& zentrik, int mode, int attempts) {
     zentrik.SetAttempts(attempts);
-    zentrik.ClickDig(mode);
-    std::printf("Digging in mode %d, %d attempts...\n", mode, attempts);
+    std::printf("Digging in mode %d (subfolder %s), %d attempts...\n", mode, mode ? "2500" : "5000", attempts);
     std::string box;
-    if (!zentrik.WaitForPanel(1, "Раскопки закончены.", 300000, &box)) {
-        std::printf("The run did not end as expected%s\n", box.empty() ? "" : " (a message box is open)");
-        return false;
-    }
-    return true;
-}
-
-bool Statistics(const ZentrikWindow& zentrik, int mode) {
-    zentrik.ClickStatistics(mode);
-    return zentrik.WaitForPanel(1, "Статистика рассчитана.", 30000);
+    if (zentrik.Dig(mode, 300000, &box))
+        return true;
+    std::printf("The run did not end as expected%s\n", box.empty() ? "" : " (a message box is open)");
+    return false;
 }
 
 } // namespace
@@ -85,7 +78,7 @@ int main(int argc, char** argv) {
     ::Sleep(500);
 
     const bool dug = Dig(zentrik, 0, 4) && Dig(zentrik, 1, 4);
-    const bool counted = dug && Statistics(zentrik, 0) && Statistics(zentrik, 1);
+    const bool counted = dug && zentrik.Statistics(0) && zentrik.Statistics(1);
     ::SetForegroundWindow(main);
     ::Sleep(500);
     SaveScreenshot(work + "screenshot.bmp");

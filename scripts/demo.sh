@@ -38,7 +38,7 @@ build/win/wine-run build/win/bin/zentrik_demo.exe "$(build/win/wine-run winepath
 results=$work/Heroes/Games/tmp
 echo
 echo "Files filed under $results:"
-(cd "$results" && find . -type f | sort | iconv -f CP1251 -t UTF-8)
+(cd "$results" && find . -type f | sort)
 for mode in 5000 2500; do
     echo
     echo "Result$mode.txt:"

@@ -30,8 +30,10 @@ BOOL CALLBACK MatchChild(HWND child, LPARAM parameter) {
     ::MapWindowPoints(nullptr, search.main, reinterpret_cast<POINT*>(&area), 2);
     if (!::PtInRect(&area, search.point))
         return TRUE;
-    search.found = child;
-    return FALSE;
+    // A group box is a button too and holds its buttons: the innermost window wins.
+    if (!search.found || ::IsChild(search.found, child))
+        search.found = child;
+    return TRUE;
 }
 
 int Scaled(int length96) {
@@ -124,16 +126,30 @@ void ZentrikWindow::SetResultsFolder(const std::string& folder) const {
     ::SendMessageA(ControlAt("Edit", 20, 95), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
 }
 
-// Buttons within the groups: "Копать" at 10,17 and "Статистика" at 95,17 of groups that
-// stand at 8,113 and 8,171.
-void ZentrikWindow::ClickDig(int mode) const { Click(ControlAt("Button", 8 + 10 + 30, (mode ? 171 : 113) + 17 + 12)); }
-
-void ZentrikWindow::ClickStatistics(int mode) const {
-    Click(ControlAt("Button", 8 + 95 + 30, (mode ? 171 : 113) + 17 + 12));
+// Buttons within the groups: "Копать" at 10,17 and "Статистика" at 95,17, 75 by 25, of
+// groups that stand at 8,113 and 8,171.
+HWND ZentrikWindow::GroupButton(int mode, int left) const {
+    return ControlAt("Button", 8 + left + 37, (mode ? 171 : 113) + 17 + 12);
 }
 
-// Posted, not sent: a dig runs inside the button's handler for a long time.
-void ZentrikWindow::Click(HWND button) const { ::PostMessageA(button, BM_CLICK, 0, 0); }
+bool ZentrikWindow::Dig(int mode, DWORD milliseconds, std::string* messageBox) const {
+    const std::string finished = "Раскопки закончены.";
+    // Posted, not sent: the run goes on inside the button's handler. Once it shows its
+    // progress text, its end is the closing text.
+    ::PostMessageA(GroupButton(mode, 10), BM_CLICK, 0, 0);
+    const DWORD start = ::GetTickCount();
+    while (PanelText(1) == finished && !MessageBoxText() && ::GetTickCount() - start < milliseconds)
+        ::Sleep(20);
+    return WaitForPanel(1, finished, milliseconds, messageBox);
+}
+
+bool ZentrikWindow::Statistics(int mode) const {
+    // Sent: the command runs to its end without pumping, inside the click.
+    // A failure shows its message box inside the click, so the click does not come back.
+    DWORD_PTR ignored = 0;
+    return ::SendMessageTimeoutA(GroupButton(mode, 95), BM_CLICK, 0, 0, SMTO_NORMAL, 30000, &ignored) &&
+           !MessageBoxText() && PanelText(1) == "Статистика рассчитана.";
+}
 
 std::string ZentrikWindow::PanelText(int panel) const {
     HWND statusBar = ControlAt(STATUSCLASSNAMEA, 10, 238);

@@ -37,8 +37,12 @@ public:
     void SetAttempts(int attempts) const;      // types into "Количество попыток"
     void SetCastleNumber(int castle) const;    // types into "Номер замка"
     void SetResultsFolder(const std::string& folder) const;
-    void ClickDig(int mode) const;             // "Копать" of group 0 ("5000") or 1 ("2500")
-    void ClickStatistics(int mode) const;      // "Статистика" of that group
+    // Presses "Копать" of group 0 ("5000") or 1 ("2500") and waits for the run to end:
+    // false on time-out or when a message box turns up (its text then in *messageBox).
+    bool Dig(int mode, DWORD milliseconds, std::string* messageBox = nullptr) const;
+    // Presses "Статистика" of that group; returns when the command has run, true when it
+    // ended normally.
+    bool Statistics(int mode) const;
 
     // The text of a status-bar panel, read across the process boundary.
     std::string PanelText(int panel) const;
@@ -51,7 +55,7 @@ public:
     std::optional<std::string> MessageBoxText() const;
 
 private:
-    void Click(HWND button) const;
+    HWND GroupButton(int mode, int left) const;
 
     HWND main_;
 };
