@@ -1,6 +1,7 @@
 #include "support/desktop_capture.h"
 #include "support/game_key.h"
 #include "support/process.h"
+#include "support/window_geometry.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -30,14 +31,6 @@ std::string ClassName(HWND window) {
     char name[256] = {};
     ::GetClassNameA(window, name, sizeof name);
     return name;
-}
-
-// A child window's rectangle in its parent's client area.
-RECT PlaceInParent(HWND child) {
-    RECT place{};
-    ::GetWindowRect(child, &place);
-    ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&place), 2);
-    return place;
 }
 
 std::vector<HWND> Children(HWND parent) {
@@ -115,7 +108,7 @@ TEST_F(MainWindowEndToEnd, OpensWithItsCaptionClientSizeAndLayout) {
         for (HWND child : Children(parent)) {
             if (ClassName(child) != expected.className || Text(child) != expected.text)
                 continue;
-            const RECT place = PlaceInParent(child);
+            const RECT place = testing_support::RectInParent(child);
             if (place.left == expected.left && place.top == expected.top &&
                 place.right - place.left == expected.width && place.bottom - place.top == expected.height)
                 found = true;

@@ -4,6 +4,8 @@
 #include "win/controls.h"
 #include "win/text_label.h"
 
+#include "support/window_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +14,9 @@
 #include <sstream>
 
 namespace {
+
+using testing_support::RectInParent;
+using testing_support::TextExtent;
 
 using about_testing::Control;
 using about_testing::ControlText;
@@ -28,31 +33,10 @@ const char* const kProgrammer = "Команда Zentrik";
 const char* const kEmail = "zentrik@example.org";
 const char* const kThanks = "Анне, Борису, Глебу";
 
-RECT RectInParent(HWND control) {
-    RECT rect;
-    ::GetWindowRect(control, &rect);
-    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
 LOGFONTA FontOf(HWND control) {
     LOGFONTA font{};
     ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(control, WM_GETFONT, 0, 0)), sizeof font, &font);
     return font;
-}
-
-// Extent of a text in a control's font, and that font's line height.
-SIZE TextExtent(HWND control, const std::string& text) {
-    HDC dc = ::GetDC(control);
-    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(control, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    TEXTMETRICA metrics{};
-    ::GetTextMetricsA(dc, &metrics);
-    extent.cy = metrics.tmHeight;
-    ::SelectObject(dc, old);
-    ::ReleaseDC(control, dc);
-    return extent;
 }
 
 class AboutBox : public ::testing::Test {

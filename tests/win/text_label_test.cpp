@@ -1,32 +1,16 @@
 #include "win/controls.h"
 #include "win/text_label.h"
 
+#include "support/window_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-RECT RectInParent(HWND control) {
-    RECT rect;
-    ::GetWindowRect(control, &rect);
-    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-// Extent of a text in a control's font, and that font's line height.
-SIZE TextExtent(HWND control, const std::string& text) {
-    HDC dc = ::GetDC(control);
-    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(control, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    TEXTMETRICA metrics{};
-    ::GetTextMetricsA(dc, &metrics);
-    extent.cy = metrics.tmHeight;
-    ::SelectObject(dc, old);
-    ::ReleaseDC(control, dc);
-    return extent;
-}
+using testing_support::RectInParent;
+using testing_support::TextExtent;
 
 TEST(TextLabel, SizesItselfToItsTextAndWrapsWithinItsWidth) {
     HWND parent =

@@ -1,0 +1,16 @@
+#pragma once
+// What a test measures of a window: where it lies and how wide its text is.
+
+#include <windows.h>
+
+#include <string>
+
+namespace testing_support {
+
+// A child window's rectangle in its parent's client area.
+RECT RectInParent(HWND child);
+
+// The extent of a text in the control's own font; cy is that font's line height.
+SIZE TextExtent(HWND control, const std::string& text);
+
+} // namespace testing_support
