@@ -1,82 +1,27 @@
 #include "core/digit_glyphs.h"
 #include "support/process.h"
 #include "support/scratch_folder.h"
+#include "support/standin_log.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using testing_support::ChildProcess;
+using testing_support::LogLine;
+using testing_support::Notes;
 using testing_support::ProgramFolder;
-using testing_support::ReadBytes;
 using testing_support::ScratchFolder;
+using testing_support::WaitForLog;
 using testing_support::WaitForWindow;
 using testing_support::WriteBytes;
 
 constexpr COLORREF kDigitColor = 0x00FCFCFC;
-
-struct LogLine {
-    long long ms = 0;
-    std::string kind;
-    int a = 0, b = 0; // vk and scan, x and y, or the attempt's number
-    bool operator==(const LogLine& other) const { return kind == other.kind && a == other.a && b == other.b; }
-};
-
-std::ostream& operator<<(std::ostream& out, const LogLine& line) {
-    return out << line.kind << ' ' << line.a << ' ' << line.b;
-}
-
-std::vector<LogLine> ReadLog(const std::string& path) {
-    std::vector<LogLine> lines;
-    std::istringstream text(ReadBytes(path).value_or(""));
-    std::string line;
-    while (std::getline(text, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        LogLine entry;
-        char kind[32] = {};
-        unsigned vk = 0, scan = 0;
-        if (std::sscanf(line.c_str(), "%lld %31s vk=%x scan=%x", &entry.ms, kind, &vk, &scan) == 4) {
-            entry.a = static_cast<int>(vk);
-            entry.b = static_cast<int>(scan);
-        } else if (std::sscanf(line.c_str(), "%lld %31s x=%d y=%d", &entry.ms, kind, &entry.a, &entry.b) ==
-                   4) {
-        } else if (std::sscanf(line.c_str(), "%lld %31s %d", &entry.ms, kind, &entry.a) == 3) {
-        } else {
-            ADD_FAILURE() << "unreadable log line: " << line;
-            continue;
-        }
-        entry.kind = kind;
-        lines.push_back(entry);
-    }
-    return lines;
-}
-
-std::vector<LogLine> WaitForLog(const std::string& path, std::size_t count) {
-    std::vector<LogLine> lines;
-    for (DWORD start = ::GetTickCount(); ::GetTickCount() - start < 5000; ::Sleep(20)) {
-        lines = ReadLog(path);
-        if (lines.size() >= count)
-            break;
-    }
-    return lines;
-}
-
-std::vector<std::string> Notes(const std::string& path) {
-    std::vector<std::string> notes;
-    std::istringstream text(ReadBytes(path).value_or(""));
-    std::string line;
-    while (std::getline(text, line))
-        if (!line.empty() && line[0] == '#')
-            notes.push_back(line);
-    return notes;
-}
 
 UINT ScanCode(WORD virtualKey) {
     return ::MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC);

@@ -126,6 +126,14 @@ void ZentrikWindow::SetResultsFolder(const std::string& folder) const {
     ::SendMessageA(ControlAt("Edit", 20, 95), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
 }
 
+// Picked as the user's click in the list would: the selection, then its notification.
+void ZentrikWindow::SetHero(int hero) const {
+    HWND list = ControlAt("ComboBox", 164 + 20, 39 + 10);
+    ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(hero), 0);
+    ::SendMessageA(main_, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(list), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(list));
+}
+
 // Buttons within the groups: "Копать" at 10,17 and "Статистика" at 95,17, 75 by 25, of
 // groups that stand at 8,113 and 8,171.
 HWND ZentrikWindow::GroupButton(int mode, int left) const {

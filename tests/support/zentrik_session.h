@@ -37,6 +37,7 @@ public:
     void SetAttempts(int attempts) const;      // types into "Количество попыток"
     void SetCastleNumber(int castle) const;    // types into "Номер замка"
     void SetResultsFolder(const std::string& folder) const;
+    void SetHero(int hero) const;              // picks "Левый" (0) or "Правый" (1) in "Герой"
     // Presses "Копать" of group 0 ("5000") or 1 ("2500") and waits for the run to end:
     // false on time-out or when a message box turns up (its text then in *messageBox).
     bool Dig(int mode, DWORD milliseconds, std::string* messageBox = nullptr) const;
