@@ -21,6 +21,10 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+void RedrawInside(HWND control) {
+    ::RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void SetWindowTextIfChanged(HWND window, const std::string& text) {
     if (WindowText(window) != text)
         ::SetWindowTextA(window, text.c_str());

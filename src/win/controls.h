@@ -21,6 +21,11 @@ HWND CreateControl(HWND parent, const char* className, const std::string& text, 
 
 std::string WindowText(HWND window);
 
+// Draws the inside of an edit control again, the windows it holds included. The themed
+// edit control paints its frame over its whole window, children and text too, so the edit
+// boxes that hold buttons call this after their frame is painted.
+void RedrawInside(HWND control);
+
 // Writes the text only when it differs, so that a change notification means a real change.
 void SetWindowTextIfChanged(HWND window, const std::string& text);
 

@@ -85,6 +85,10 @@ bool DirectoryEdit::OnSubclassMessage(UINT message, WPARAM wParam, LPARAM lParam
         Browse();
         result = 0;
         return true;
+    case WM_NCPAINT:
+        result = Default(message, wParam, lParam);
+        win::RedrawInside(Handle());
+        return true;
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item.hwndItem != button_)

@@ -84,6 +84,10 @@ bool SpinEdit::OnSubclassMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         Step(wParam == VK_UP ? 1 : -1);
         result = 0;
         return true;
+    case WM_NCPAINT:
+        result = Default(message, wParam, lParam);
+        win::RedrawInside(Handle());
+        return true;
     case WM_KILLFOCUS: {
         result = Default(message, wParam, lParam);
         // Only a move to another control of the same window leaves the box; the focus going

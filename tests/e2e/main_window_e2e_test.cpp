@@ -1,11 +1,15 @@
 #include "support/desktop_capture.h"
 #include "support/game_key.h"
+#include "support/keyboard.h"
 #include "support/process.h"
 #include "support/window_geometry.h"
+#include "support/zentrik_session.h"
+#include "win/win32_desktop.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,6 +125,49 @@ TEST_F(MainWindowEndToEnd, OpensWithItsCaptionClientSizeAndLayout) {
     ::CreateDirectoryA(artifacts.c_str(), nullptr);
     ::Sleep(300);
     EXPECT_TRUE(testing_support::SaveScreenshot(artifacts + "main_window.bmp"));
+}
+
+// The arrows of the number boxes and the browse button of the folder box lie inside their
+// edit controls; they must stay drawn while the focus goes from control to control.
+TEST_F(MainWindowEndToEnd, ButtonsInsideTheBoxesStayDrawnAsTheFocusMoves) {
+    ChildProcess zentrik(ZentrikCommand());
+    HWND window = WaitForWindow(zentrik.Id(), nullptr, "Zentrik", 15000);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(testing_support::BringToFront(window));
+    const testing_support::ZentrikWindow zentrikWindow(window);
+    struct Inner {
+        const char* name;
+        HWND box;
+        const char* className;
+    };
+    const Inner inners[] = {
+        {"attempts arrows", zentrikWindow.ControlAt("Edit", 130, 20), UPDOWN_CLASSA},
+        {"castle arrows", zentrikWindow.ControlAt("Edit", 85, 48), UPDOWN_CLASSA},
+        {"browse button", zentrikWindow.ControlAt("Edit", 20, 95), "Button"},
+    };
+
+    // Twice round the tab order: every box gains and loses the focus twice.
+    for (int press = 0; press < 18; ++press) {
+        testing_support::PressKeys({VK_TAB});
+        ::Sleep(60);
+    }
+    ::Sleep(300);
+
+    const Image screen = Win32Desktop().GrabScreen();
+    for (const Inner& inner : inners) {
+        SCOPED_TRACE(inner.name);
+        ASSERT_NE(inner.box, nullptr);
+        HWND child = ::FindWindowExA(inner.box, nullptr, inner.className, nullptr);
+        ASSERT_NE(child, nullptr);
+        RECT area{};
+        ::GetWindowRect(child, &area);
+        std::set<Color> colours;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                colours.insert(screen.Pixel(x, y));
+        // Erased, the area would be the box's plain background.
+        EXPECT_GE(colours.size(), 3u);
+    }
 }
 
 TEST_F(MainWindowEndToEnd, StatusPanelsAreEmptyAtStart) {
