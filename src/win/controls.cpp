@@ -25,6 +25,13 @@ void RedrawInside(HWND control) {
     ::RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+void SelectAllOnEntry(HWND edit, HWND previous) {
+    const bool clicked = (::GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+    const bool fromOwnWindow = !previous || ::GetAncestor(previous, GA_ROOT) == ::GetAncestor(edit, GA_ROOT);
+    if (!clicked && fromOwnWindow)
+        ::SendMessageA(edit, EM_SETSEL, 0, -1);
+}
+
 void SetWindowTextIfChanged(HWND window, const std::string& text) {
     if (WindowText(window) != text)
         ::SetWindowTextA(window, text.c_str());

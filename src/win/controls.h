@@ -26,6 +26,11 @@ std::string WindowText(HWND window);
 // boxes that hold buttons call this after their frame is painted.
 void RedrawInside(HWND control);
 
+// An edit box entered from another control of its window, or when the window opens, has
+// its whole text selected, so that typing replaces it; a click places the caret instead.
+// Call on WM_SETFOCUS after the edit's own handling; `previous` is the window that lost it.
+void SelectAllOnEntry(HWND edit, HWND previous);
+
 // Writes the text only when it differs, so that a change notification means a real change.
 void SetWindowTextIfChanged(HWND window, const std::string& text);
 

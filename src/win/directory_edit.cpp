@@ -89,6 +89,10 @@ bool DirectoryEdit::OnSubclassMessage(UINT message, WPARAM wParam, LPARAM lParam
         result = Default(message, wParam, lParam);
         win::RedrawInside(Handle());
         return true;
+    case WM_SETFOCUS:
+        result = Default(message, wParam, lParam);
+        win::SelectAllOnEntry(Handle(), reinterpret_cast<HWND>(wParam));
+        return true;
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item.hwndItem != button_)

@@ -88,6 +88,10 @@ bool SpinEdit::OnSubclassMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         result = Default(message, wParam, lParam);
         win::RedrawInside(Handle());
         return true;
+    case WM_SETFOCUS:
+        result = Default(message, wParam, lParam);
+        win::SelectAllOnEntry(Handle(), reinterpret_cast<HWND>(wParam));
+        return true;
     case WM_KILLFOCUS: {
         result = Default(message, wParam, lParam);
         // Only a move to another control of the same window leaves the box; the focus going

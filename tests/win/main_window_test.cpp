@@ -168,6 +168,36 @@ TEST_F(MainWindowTest, FolderBoxHasTheFocusAtOpenAndTabFollowsTheLayout) {
             << "after control " << i;
 }
 
+// Typing into a box entered from the keyboard replaces its text, as in the window's
+// original; a box returned to from another window keeps its caret.
+TEST_F(MainWindowTest, BoxesEnteredFromTheKeyboardSelectTheirWholeText) {
+    Open();
+    auto controls = Access();
+    const auto selection = [](HWND box) {
+        DWORD start = 0, end = 0;
+        ::SendMessageA(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return std::pair{start, end};
+    };
+    const auto whole = [](HWND box) { return std::pair<DWORD, DWORD>{0, ::GetWindowTextLengthA(box)}; };
+    EXPECT_EQ(selection(controls.SaveDirBox()), whole(controls.SaveDirBox()));
+
+    for (HWND box : {controls.DigTryBox(), controls.CastleNumberBox(), controls.SaveDirBox()}) {
+        ::SendMessageA(box, EM_SETSEL, 1, 1);
+        ::SetFocus(controls.ExitButton());
+        ::SetFocus(box);
+        EXPECT_EQ(::GetFocus(), box);
+        EXPECT_EQ(selection(box), whole(box));
+    }
+
+    HWND other = ::CreateWindowExA(0, "EDIT", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 50, nullptr, nullptr,
+                                   nullptr, nullptr);
+    ::SendMessageA(controls.SaveDirBox(), EM_SETSEL, 2, 2);
+    ::SetFocus(other);
+    ::SetFocus(controls.SaveDirBox());
+    EXPECT_EQ(selection(controls.SaveDirBox()), (std::pair<DWORD, DWORD>{2, 2}));
+    ::DestroyWindow(other);
+}
+
 TEST_F(MainWindowTest, EveryControlUsesEightPointTahoma) {
     Open();
     auto controls = Access();
