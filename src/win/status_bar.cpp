@@ -16,6 +16,9 @@ void StatusBar::Create(HWND parent, win::Bounds bounds, std::initializer_list<in
         edge += app::Scale(width);
         rightEdges.push_back(edge);
     }
+    // The last panel reaches to the bar's right end, whatever its width.
+    if (!rightEdges.empty())
+        rightEdges.back() = -1;
     ::SendMessageA(handle_, SB_SETPARTS, rightEdges.size(), reinterpret_cast<LPARAM>(rightEdges.data()));
 }
 

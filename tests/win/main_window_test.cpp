@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, StatusBarHasThreePanelsAllEmpty) {
     ASSERT_EQ(::SendMessageA(status.Handle(), SB_GETPARTS, 4, reinterpret_cast<LPARAM>(edges)), 3);
     EXPECT_EQ(edges[0], 70);
     EXPECT_EQ(edges[1], 220);
-    EXPECT_EQ(edges[2], 270);
+    EXPECT_EQ(edges[2], -1); // to the right end
     for (int panel = 0; panel < 3; ++panel)
         EXPECT_EQ(status.PanelText(panel), "") << "panel " << panel;
 
