@@ -2,6 +2,7 @@
 # Starts or ends what the Wine tests share: an Xvfb display of their own and a persistent
 # wineserver for the build's prefix. Every process started here is ended by its id.
 #   wine-session.sh start BUILD_DIR | stop BUILD_DIR
+# ZENTRIK_SCREEN sets the display's size and depth at the start (1280x1024x24 unless given).
 set -euo pipefail
 action=$1
 build=$(cd "$2" && pwd)
@@ -21,7 +22,7 @@ start)
     stop
     fifo=$(mktemp -u) && mkfifo "$fifo"
     # -displayfd picks a free display and writes its number once the server is ready.
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
+    setsid Xvfb -displayfd 3 -screen 0 "${ZENTRIK_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
     echo $! >"$pid_file"
     read -r -t 20 number <"$fifo"
     rm -f "$fifo"

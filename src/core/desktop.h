@@ -62,7 +62,9 @@ public:
     void ClickAt(MouseActionKind action, int x, int y, WindowHandle window, std::uint8_t speed);
 
     // The primary display, pixel for pixel, at its exact size. Neither pumps nor waits.
-    virtual Image GrabScreen() = 0;
+    // The picture belongs to the desktop and stays as it is until its next grab, so the
+    // memory of a whole screen is reused from one capture to the next.
+    virtual const Image& GrabScreen() = 0;
     // The window thread waits without pumping.
     virtual void Wait(std::uint32_t milliseconds) = 0;
     // Dispatches every message waiting for the window thread, then returns.

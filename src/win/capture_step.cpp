@@ -41,7 +41,7 @@ std::string ResultsSubFolder(const std::string& saveDir, const std::string& subF
 
 void CaptureResult(Desktop& desktop, const RunHost& host, const RunState& run, int mode) {
     assert(mode == 0 || mode == 1);
-    const Image grab = desktop.GrabScreen();
+    const Image& grab = desktop.GrabScreen();
     desktop.Pump();
 
     const std::string saveDir = host.SaveDir();

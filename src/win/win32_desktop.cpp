@@ -3,7 +3,9 @@
 #include "win/app.h"
 #include "win/handles.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 static_assert(static_cast<DWORD>(MouseButtonEvent::LeftDown) ==
               (MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN));
@@ -46,47 +48,58 @@ void Win32Desktop::Pump() {
     app::ProcessMessages();
 }
 
-Image Win32Desktop::GrabScreen() {
-    const int width = ::GetSystemMetrics(SM_CXSCREEN);
-    const int height = ::GetSystemMetrics(SM_CYSCREEN);
-    Image screen(width, height);
-    if (screen.Width() == 0 || screen.Height() == 0)
-        return screen;
-
-    // A top-down 32-bit DIB section: its memory holds the pixels row by row from the top,
-    // each as 00RRGGBB.
+const Win32Desktop::ScreenBuffer& Win32Desktop::BufferOfSize(int width, int height) {
+    if (buffer_.bitmap && buffer_.width == width && buffer_.height == height)
+        return buffer_;
+    buffer_ = {};
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biHeight = -height; // top-down
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     win::GdiObject<HBITMAP> bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    win::MemoryDc memoryDc(::CreateCompatibleDC(nullptr));
-    if (!bitmap || !bits || !memoryDc)
+    if (!bitmap || !bits)
         throw std::runtime_error("Out of system resources");
+    buffer_.width = width;
+    buffer_.height = height;
+    buffer_.bitmap = std::move(bitmap);
+    buffer_.bits = static_cast<const std::uint32_t*>(bits);
+    return buffer_;
+}
 
+const Image& Win32Desktop::GrabScreen() {
+    const int width = std::max(::GetSystemMetrics(SM_CXSCREEN), 0);
+    const int height = std::max(::GetSystemMetrics(SM_CYSCREEN), 0);
+    if (screen_.Width() != width || screen_.Height() != height)
+        screen_ = Image(width, height);
+    if (width == 0 || height == 0)
+        return screen_;
+
+    const ScreenBuffer& buffer = BufferOfSize(width, height);
+    win::MemoryDc memoryDc(::CreateCompatibleDC(nullptr));
+    if (!memoryDc)
+        throw std::runtime_error("Out of system resources");
     bool copied = false;
     {
-        win::SelectGuard selected(memoryDc.Get(), bitmap.Get());
+        win::SelectGuard selected(memoryDc.Get(), buffer.bitmap.Get());
         win::WindowDc screenDc(::GetDesktopWindow());
         copied =
             screenDc.Get() && ::BitBlt(memoryDc.Get(), 0, 0, width, height, screenDc.Get(), 0, 0, SRCCOPY);
         ::GdiFlush();
     }
-    // A screen that cannot be read leaves the new picture white, as it is; nothing is reported.
-    if (!copied)
-        return screen;
-
-    const auto* source = static_cast<const std::uint32_t*>(bits);
-    auto target = screen.Pixels();
-    for (std::size_t i = 0; i < target.size(); ++i) {
-        const std::uint32_t rgb = source[i];
-        target[i] = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+    auto target = screen_.Pixels();
+    // A screen that cannot be read gives a white picture; nothing is reported.
+    if (!copied) {
+        std::fill(target.begin(), target.end(), Image::kWhite);
+        return screen_;
     }
-    return screen;
+    // 00RRGGBB with its bytes reversed is BBGGRR00.
+    for (std::size_t i = 0; i < target.size(); ++i)
+        target[i] = __builtin_bswap32(buffer.bits[i]) >> 8;
+    return screen_;
 }
 
 WindowHandle Win32Desktop::FindGameWindow(const std::string& className) {

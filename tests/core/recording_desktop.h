@@ -88,7 +88,7 @@ public:
     // Runs at every pump, after it is recorded: what a window handler would do there.
     std::function<void()> onPump;
 
-    Image GrabScreen() override {
+    const Image& GrabScreen() override {
         events.push_back({.kind = DesktopEvent::Kind::Grab});
         return screen;
     }

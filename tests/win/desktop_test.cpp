@@ -215,6 +215,17 @@ TEST_F(Win32DesktopTest, GrabIsThePrimaryDisplayAtItsSizeWithTheWindowsColoursIn
     EXPECT_NE(screen.Pixel(origin.x - 1, origin.y), Color{0x00563412});
 }
 
+TEST_F(Win32DesktopTest, EveryGrabShowsTheScreenAsItIsThen) {
+    // The desktop reuses its memory from grab to grab; no grab may show an earlier screen.
+    const POINT inside = ClientToScreenPoint(5, 5);
+    const auto shown = [&] { return desktop_.GrabScreen().Pixel(inside.x, inside.y) == Color{0x00563412}; };
+    ASSERT_TRUE(PumpUntil(shown));
+    ::ShowWindow(window_, SW_HIDE);
+    EXPECT_TRUE(PumpUntil([&] { return !shown(); }));
+    ::ShowWindow(window_, SW_SHOW);
+    EXPECT_TRUE(PumpUntil(shown));
+}
+
 TEST_F(Win32DesktopTest, FindsRestoresAndMeasuresTheWindowByItsClass) {
     EXPECT_EQ(desktop_.FindGameWindow(kClassName), Game());
     EXPECT_EQ(desktop_.FindGameWindow("Нет такого"), WindowHandle{0});

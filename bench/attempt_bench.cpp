@@ -1,0 +1,135 @@
+// Times whole attempts against the running stand-in game at speed 1: the real desktop, the
+// real capture step filing into a scratch results folder, the work copy of a ".GM1" save in
+// place, castle 1. Prints each mode's median wall time against the attempt's own waits.
+
+#include "bench_support.h"
+#include "core/attempt_script.h"
+#include "support/scratch_folder.h"
+#include "win/capture_step.h"
+#include "win/fake_run_host.h"
+#include "win/file_ops.h"
+#include "win/win32_desktop.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kAttemptsPerMode = 5;
+// The script's own waits at speed 1 with a ".GM1" save and castle 1.
+constexpr double kWaitsMs[2] = {3400, 3300};
+
+struct Settings final : ScriptSettings {
+    WindowHandle game = 0;
+    std::uint8_t Speed() const override { return 1; }
+    std::uint8_t Hero() const override { return 0; }
+    std::uint8_t CastleNumber() const override { return 1; }
+    WindowHandle GameWindow() const override { return game; }
+    std::string SaveExt() const override { return StandardSaveExt; }
+};
+
+struct Timing {
+    std::vector<double> attempt; // wall time of the whole attempt
+    std::vector<double> capture; // of its capture step alone
+};
+
+std::string SaveBytes() {
+    std::string bytes(64 * 1024, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 31 + i / 251);
+    return bytes;
+}
+
+void Report(const char* title, const Timing& timing, double waits) {
+    std::vector<double> ratios, overheads;
+    for (double wall : timing.attempt) {
+        ratios.push_back(wall / waits);
+        overheads.push_back(wall - waits);
+    }
+    const double overhead = bench::Median(overheads);
+    std::printf("%s, %zu attempts, waits %.0f ms\n", title, timing.attempt.size(), waits);
+    std::printf("  median wall %.1f ms  ratio %.4f  overhead %.1f ms = %.2f%% of the waits "
+                "(target: at most 1%%, %.0f ms)\n",
+                bench::Median(timing.attempt), bench::Median(ratios), overhead, 100.0 * overhead / waits,
+                waits / 100);
+    std::printf("  of which the capture step: median %.1f ms\n", bench::Median(timing.capture));
+}
+
+} // namespace
+
+int main() {
+    testing_support::ScratchFolder folder;
+    bench::StandInGame game(folder);
+    if (!game.Window()) {
+        std::fprintf(stderr, "the stand-in game did not start\n");
+        return 1;
+    }
+
+    Win32Desktop desktop;
+    Settings settings;
+    settings.game = Win32Desktop::FromHwnd(game.Window());
+    FakeRunHost host;
+    host.saveDir = folder / "results";
+    host.gameWindow = settings.game;
+    win::ForceDirectories(win::ResultsSubFolder(host.saveDir, win::kSubFolder5000));
+    win::ForceDirectories(win::ResultsSubFolder(host.saveDir, win::kSubFolder2500));
+
+    RunState state;
+    state.saveExt = StandardSaveExt;
+    state.workSave = folder / "SAVE1_.GM1";
+    testing_support::WriteBytes(state.workSave, SaveBytes());
+
+    desktop.BringToFront(settings.game);
+    desktop.Wait(StepWait(1));
+    const WindowRectangle rect = desktop.WindowRect(settings.game);
+    state.gameRect = {rect.Left, rect.Top, rect.Right, rect.Bottom};
+
+    Timing timings[2];
+    Timing* current = nullptr;
+    AttemptScript script(desktop, settings, [&](int mode) {
+        const bench::Stopwatch watch;
+        win::CaptureResult(desktop, host, state, mode);
+        if (current)
+            current->capture.push_back(watch.Milliseconds());
+    });
+
+    try {
+        // The first attempt warms the caches and files the hero in "5000", so that mode 1
+        // keeps its attempts as the byte copy, the path a kept attempt takes.
+        script.DigOnce(0);
+        for (int mode = 0; mode < 2; ++mode) {
+            state.mode = mode;
+            current = &timings[mode];
+            for (int attempt = 0; attempt < kAttemptsPerMode; ++attempt) {
+                const bench::Stopwatch watch;
+                script.DigOnce(mode);
+                current->attempt.push_back(watch.Milliseconds());
+            }
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "an attempt failed: %s\n", error.what());
+        return 1;
+    }
+
+    // The game must have shown its hero to the capture, and mode 1 kept the copy.
+    const std::string picture = std::string(bench::kShownHero) + ".bmp";
+    const auto picture5000 =
+        testing_support::ReadBytes(win::ResultsSubFolder(host.saveDir, win::kSubFolder5000) + picture);
+    const auto picture2500 =
+        testing_support::ReadBytes(win::ResultsSubFolder(host.saveDir, win::kSubFolder2500) + picture);
+    if (!picture5000 || picture5000 != picture2500) {
+        std::fprintf(stderr, "the attempts did not file the stand-in's hero in both subfolders\n");
+        return 1;
+    }
+
+    std::printf("attempt overhead at speed 1, screen %d x %d, game window %d x %d\n",
+                ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN), rect.Right - rect.Left,
+                rect.Bottom - rect.Top);
+    Report("  mode 0", timings[0], kWaitsMs[0]);
+    Report("  mode 1", timings[1], kWaitsMs[1]);
+    return 0;
+}
