@@ -19,7 +19,8 @@ DWORD DibPixel(Color color) {
 
 } // namespace
 
-GameWindow::GameWindow(Scenario scenario, EventLog& log) : scenario_(std::move(scenario)), log_(log) {}
+GameWindow::GameWindow(Scenario scenario, EventLog& log, bool clickActivates)
+    : scenario_(std::move(scenario)), log_(log), clickActivates_(clickActivates) {}
 
 bool GameWindow::Create(int x, int y) {
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
@@ -91,6 +92,10 @@ LRESULT GameWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONUP:
         log_.Button(message, lParam);
         return 0;
+    case WM_MOUSEACTIVATE:
+        if (!clickActivates_ && LOWORD(lParam) == HTCLIENT)
+            return MA_NOACTIVATE;
+        break;
     case WM_ERASEBKGND:
         return 1; // the paint covers the whole client area
     case WM_PAINT:

@@ -15,7 +15,9 @@ constexpr int kClientWidth = 640, kClientHeight = 480;
 
 class GameWindow {
 public:
-    GameWindow(Scenario scenario, EventLog& log);
+    // Unless clickActivates, a click in the client area does not bring the window to the
+    // front: a test can hold another window there while a run clicks the game.
+    GameWindow(Scenario scenario, EventLog& log, bool clickActivates = true);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
@@ -30,6 +32,7 @@ private:
 
     Scenario scenario_;
     EventLog& log_;
+    bool clickActivates_;
     HWND handle_ = nullptr;
     int attempt_ = 0; // L presses so far; 0 shows the blank screen
 };

@@ -1,7 +1,9 @@
 // The stand-in game: a window of the game's class for the end-to-end tests and the demo.
-//     heroes_standin.exe [--log FILE] [--scenario FILE] [--x N] [--y N]
+//     heroes_standin.exe [--log FILE] [--scenario FILE] [--x N] [--y N] [--click-activates 0|1]
 // --log names the event log (event_log.h), --scenario the hero screens (scenario.h);
-// --x and --y place the window's outer top left corner on the screen (100, 100 unless given).
+// --x and --y place the window's outer top left corner on the screen (100, 100 unless given);
+// --click-activates 0 lets a click in the picture leave another window in front (1 unless
+// given: a click brings the game to the front).
 
 #include "standin/event_log.h"
 #include "standin/game_window.h"
@@ -19,6 +21,7 @@ struct Options {
     std::string log;
     std::string scenario;
     int x = 100, y = 100;
+    int clickActivates = 1;
 };
 
 void ReadNumber(const char* text, int& value) {
@@ -42,6 +45,8 @@ Options ParseCommandLine(int count, char** arguments) {
             ReadNumber(value, options.x);
         else if (name == "--y")
             ReadNumber(value, options.y);
+        else if (name == "--click-activates")
+            ReadNumber(value, options.clickActivates);
     }
     return options;
 }
@@ -59,7 +64,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         for (const std::string& note : scenario.notes)
             log.Note(note);
 
-        standin::GameWindow window(std::move(scenario), log);
+        standin::GameWindow window(std::move(scenario), log, options.clickActivates != 0);
         if (!window.Create(options.x, options.y))
             return 1;
         MSG message;

@@ -4,6 +4,7 @@
 #include "core/bmp_reader.h"
 #include "support/desktop_capture.h"
 #include "support/game_key.h"
+#include "support/keyboard.h"
 #include "support/process.h"
 #include "support/scratch_folder.h"
 #include "support/standin_log.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -39,6 +41,17 @@ using testing_support::ZentrikWindow;
 constexpr Color kWhite = 0x00FFFFFF;
 constexpr DWORD kRunTimeout = 90000;
 const std::string kFinished = "Раскопки закончены.";
+const std::string kProgress = "Раскопки ";
+
+// "Раскопки " and 1 to 21 dots: the progress text while a run lasts.
+bool IsProgressText(const std::string& text) {
+    return text.size() >= kProgress.size() + 1 && text.size() <= 30 && text.starts_with(kProgress) &&
+           text.find_first_not_of('.', kProgress.size()) == std::string::npos;
+}
+
+std::string CounterText(int attempt, int attempts) {
+    return std::to_string(attempt) + " из " + std::to_string(attempts);
+}
 
 // One line of the stand-in's scenario, with the name Zentrik is to file it under.
 struct HeroRow {
@@ -230,12 +243,12 @@ private:
 // what it receives.
 class StandInGame {
 public:
-    StandInGame(const GameFolder& folder, const std::vector<HeroRow>& rows)
+    StandInGame(const GameFolder& folder, const std::vector<HeroRow>& rows, const std::string& options)
         : logPath_(folder.Path("events.log")) {
         const std::string scenario = folder.Path("scenario.txt");
         WriteBytes(scenario, ScenarioText(rows));
         process_ = std::make_unique<ChildProcess>('"' + ProgramFolder() + "heroes_standin.exe\" --log \"" +
-                                                  logPath_ + "\" --scenario \"" + scenario + '"');
+                                                  logPath_ + "\" --scenario \"" + scenario + "\" " + options);
         window_ = WaitForWindow(process_->Id(), "Герои", nullptr, 15000);
     }
 
@@ -288,25 +301,84 @@ protected:
 
     // Lays out the game's folder, registers it, and starts the stand-in (unless no rows
     // are given) and Zentrik.
-    void Start(const std::string& saveName, const std::vector<HeroRow>& rows) {
+    void Start(const std::string& saveName, const std::vector<HeroRow>& rows, const std::string& gameOptions = "") {
         folder = std::make_unique<GameFolder>(saveName, SaveBytes(static_cast<char>(saveName.size())));
         gameKey.SetAppPath(folder->AppPath());
         if (!rows.empty()) {
-            game = std::make_unique<StandInGame>(*folder, rows);
+            game = std::make_unique<StandInGame>(*folder, rows, gameOptions);
             ASSERT_NE(game->Window(), nullptr) << "the stand-in game did not start";
         }
         zentrik = std::make_unique<RunningZentrik>();
         ASSERT_NE(zentrik->Main(), nullptr) << "Zentrik did not start";
+        // Beside the game rather than over it: Zentrik comes to the front when a dig is
+        // pressed, and under Wine it may stay above the game for a moment after the run
+        // has brought the game forward, where it would take the game's clicks.
+        ::SetWindowPos(zentrik->Main(), nullptr, 760, 250, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // Once: choosing it again would uncheck it and keep the speed.
+        zentrik->Window().SetSpeed(kUltraFastItem);
     }
 
-    // Presses "Копать" of the mode with Zentrik in front, and waits for the run's end.
+    // What the status bar showed while a run lasted, each change once.
+    struct RunTexts {
+        std::vector<std::string> counters;
+        std::vector<std::string> progress;
+    };
+
+    // Reads the status bar until the run that was started ends. A counter text is taken
+    // only between two readings of the progress text, so it is one the run showed while
+    // it lasted.
+    RunTexts WatchRun() {
+        const ZentrikWindow window = zentrik->Window();
+        RunTexts seen;
+        auto note = [](std::vector<std::string>& texts, const std::string& text) {
+            if (texts.empty() || texts.back() != text)
+                texts.push_back(text);
+        };
+        bool started = false;
+        for (const DWORD start = ::GetTickCount(); ::GetTickCount() - start < kRunTimeout; ::Sleep(20)) {
+            if (const std::optional<std::string> box = window.MessageBoxText()) {
+                ADD_FAILURE() << "message box: " << *box;
+                return seen;
+            }
+            const std::string before = window.PanelText(1);
+            const bool running = before != kFinished && !before.empty();
+            if (!running && started)
+                return seen;
+            if (!running)
+                continue;
+            started = true;
+            const std::string counter = window.PanelText(0);
+            const std::string after = window.PanelText(1);
+            note(seen.progress, before);
+            if (after == kFinished)
+                return seen;
+            note(seen.progress, after);
+            note(seen.counters, counter);
+        }
+        ADD_FAILURE() << "the run did not end within " << kRunTimeout << " ms";
+        return seen;
+    }
+
+    // The counter showed these texts while the run lasted, the progress text its dots.
+    static void ExpectRunTexts(const RunTexts& seen, const std::vector<std::string>& counters) {
+        EXPECT_EQ(seen.counters, counters);
+        for (const std::string& text : seen.progress)
+            EXPECT_TRUE(IsProgressText(text)) << '"' << text << '"';
+    }
+
+    // Presses "Копать" of the mode with Zentrik in front, and watches the run to its end.
     void Dig(int mode, int attempts) {
         const ZentrikWindow window = zentrik->Window();
         window.SetAttempts(attempts);
         zentrik->BringToFront();
-        std::string box;
-        ASSERT_TRUE(window.Dig(mode, kRunTimeout, &box)) << "message box: " << box;
-        EXPECT_EQ(window.PanelText(0), std::to_string(attempts) + " из " + std::to_string(attempts));
+        window.PressDig(mode);
+        const RunTexts seen = WatchRun();
+        std::vector<std::string> counters;
+        for (int attempt = 0; attempt < attempts; ++attempt)
+            counters.push_back(CounterText(attempt, attempts));
+        ExpectRunTexts(seen, counters);
+        EXPECT_GE(seen.progress.size(), 2u) << "the dots stood still";
+        EXPECT_EQ(window.PanelText(0), CounterText(attempts, attempts));
         EXPECT_EQ(window.PanelText(1), kFinished);
     }
 
@@ -333,6 +405,18 @@ protected:
                           << (same < logged.size() ? logged[same] : LogLine{0, "nothing"});
         EXPECT_EQ(logged.size(), expected.size());
         EXPECT_TRUE(testing_support::Notes(game->LogPath()).empty());
+
+        // From step 10's click to step 12's Esc: its own 50 ms and the long wait, 2000 ms
+        // at "Сверх быстрая"; at "Быстрая" they would be 100 and 2500.
+        int longWaits = 0;
+        for (std::size_t i = 0; i + 1 < same; ++i)
+            if (expected[i].kind == "LBUTTONUP" && expected[i].b == 225) {
+                ++longWaits;
+                const long long gap = logged[i + 1].ms - logged[i].ms;
+                EXPECT_GE(gap, 2000) << "long wait " << longWaits;
+                EXPECT_LT(gap, 2300) << "long wait " << longWaits;
+            }
+        EXPECT_EQ(longWaits, attempt);
     }
 
     // The run leaves the save as it was and no work copy beside it.
@@ -418,13 +502,19 @@ TEST_F(DigEndToEnd, Mode0FilesEachHerosPictureAndSaveAndReportsThem) {
     ExpectReport(0, dir5000, rows);
 }
 
-TEST_F(DigEndToEnd, Mode1KeepsOnlyHeroesThatMode0FiledAsCopiesOfTheirPictures) {
+// Both save kinds: a campaign save and a standard one, whose extension the script and the
+// filed copies follow.
+class DigEachSaveKind : public DigEndToEnd, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DigEachSaveKind, Mode1KeepsOnlyHeroesThatMode0FiledAsCopiesOfTheirPictures) {
     const std::vector<HeroRow> rows = {
         {"Сундакс", 0x00FC7060, 0x000C243C, 0x00FC7060, 48, 2},
         {"Крег Хаг", 0x00000000, 0x00000048, 0x002C9038, 10, 5},
         {"Тсабу", 0x003C3414, 0x003C3414, 0x00F06054, 99, 9}, // met in mode 1 only
     };
-    ASSERT_NO_FATAL_FAILURE(Start("Кампания.CGM", rows));
+    const std::string saveName = GetParam();
+    const std::string ext = saveName.substr(saveName.size() - 4);
+    ASSERT_NO_FATAL_FAILURE(Start(saveName, rows));
     const ZentrikWindow window = zentrik->Window();
     window.SetHero(1);
     // Results go to the default folder, Games\tmp.
@@ -433,34 +523,87 @@ TEST_F(DigEndToEnd, Mode1KeepsOnlyHeroesThatMode0FiledAsCopiesOfTheirPictures) {
 
     // Two attempts in mode 0 file the first two rows.
     ASSERT_NO_FATAL_FAILURE(Dig(0, 2));
-    EXPECT_EQ(EntryNames(dir5000),
-              (std::set<std::string>{"Сундакс.bmp", "Сундакс5000.CGM", "Крег Хаг.bmp", "Крег Хаг5000.CGM"}));
+    EXPECT_EQ(EntryNames(dir5000), (std::set<std::string>{"Сундакс.bmp", "Сундакс5000" + ext, "Крег Хаг.bmp",
+                                                          "Крег Хаг5000" + ext}));
     std::map<std::string, std::optional<std::string>> filed5000;
     for (const std::string& name : EntryNames(dir5000))
         filed5000[name] = ReadBytes(dir5000 + name);
     // What an earlier mode-1 attempt left of the hero who is not in 5000.
     WriteBytes(dir2500 + "Тсабу.bmp", "an earlier picture");
-    WriteBytes(dir2500 + "Тсабу2500.CGM", "an earlier save copy");
+    WriteBytes(dir2500 + "Тсабу2500" + ext, "an earlier save copy");
 
     // Three in mode 1 meet the third row, then the first two again.
     ASSERT_NO_FATAL_FAILURE(Dig(1, 3));
-    zentrik->Screenshot("dig_2500.bmp");
+    zentrik->Screenshot("dig_2500" + ext + ".bmp");
 
-    ExpectGameReceived({{{0, ".CGM", 1, 1}, 2}, {{1, ".CGM", 1, 1}, 3}});
-    ExpectSaveUntouched({"Кампания.CGM", "tmp"});
-    EXPECT_EQ(EntryNames(dir2500),
-              (std::set<std::string>{"Сундакс.bmp", "Сундакс2500.CGM", "Крег Хаг.bmp", "Крег Хаг2500.CGM"}));
+    ExpectGameReceived({{{0, ext, 1, 1}, 2}, {{1, ext, 1, 1}, 3}});
+    ExpectSaveUntouched({saveName, "tmp"});
+    EXPECT_EQ(EntryNames(dir2500), (std::set<std::string>{"Сундакс.bmp", "Сундакс2500" + ext, "Крег Хаг.bmp",
+                                                          "Крег Хаг2500" + ext}));
     for (const HeroRow& row : {rows[0], rows[1]}) {
         const std::string name = row.name;
         EXPECT_EQ(ReadBytes(dir2500 + name + ".bmp"), ReadBytes(dir5000 + name + ".bmp")) << name;
         ExpectPicture(dir5000 + name + ".bmp", row);
-        ExpectSaveCopy(dir2500 + name + "2500.CGM");
-        ExpectSaveCopy(dir5000 + name + "5000.CGM");
+        ExpectSaveCopy(dir2500 + name + "2500" + ext);
+        ExpectSaveCopy(dir5000 + name + "5000" + ext);
     }
     for (const auto& [name, bytes] : filed5000)
         EXPECT_EQ(ReadBytes(dir5000 + name), bytes) << "mode 1 changed " << name << " in 5000";
 
     ExpectReport(1, dir2500, rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, DigEachSaveKind, ::testing::Values("Кампания.CGM", "Поход.GM1"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).ends_with(".CGM") ? "Campaign" : "Standard";
+                         });
+
+TEST_F(DigEndToEnd, QWithZentrikInFrontStopsTheRunAfterTheAttemptInProgress) {
+    const std::vector<HeroRow> rows = {
+        {"Сандро", 0x00101090, 0x00181818, 0x00C4382C, 15, 4},
+        {"Лорд Хаарт", 0x00640000, 0x002C2CC0, 0x00C4382C, 7, 0},
+        {"Сундакс", 0x00FC7060, 0x000C243C, 0x00FC7060, 48, 2},
+        {"Крег Хаг", 0x00000000, 0x00000048, 0x002C9038, 10, 5},
+        {"Тсабу", 0x003C3414, 0x003C3414, 0x00F06054, 99, 9},
+    };
+    // Under Wine a window comes to the front only when its thread takes messages, which the
+    // run does only at its clicks, and each click would bring the game forward again: here
+    // the game's clicks leave Zentrik in front.
+    ASSERT_NO_FATAL_FAILURE(Start("SAVE1.GM1", rows, "--click-activates 0"));
+    const std::string results = folder->Path("Results");
+    const ZentrikWindow window = zentrik->Window();
+    window.SetResultsFolder(results);
+    window.SetAttempts(5);
+    zentrik->BringToFront();
+    window.PressDig(0);
+
+    // Steps 8 to 10 of attempt 2 are three clicks, 100 ms with no key: Zentrik comes to the
+    // front at their first pump and takes the Q at a later one; the game is back in front
+    // before the long wait ends and step 12 sends its Esc.
+    const ScriptSettings script{0, ".GM1", 0, 1};
+    const std::vector<LogLine> attempt2 = AttemptEvents(script, 2);
+    const auto step8 = std::find(attempt2.begin(), attempt2.end(), LogLine{0, "LBUTTONDOWN", 300, 60});
+    const std::size_t beforeStep8 = AttemptEvents(script, 1).size() + (step8 - attempt2.begin());
+    auto logged = [&](std::size_t events) {
+        return testing_support::WaitUntil(
+            [&] { return testing_support::ReadLog(game->LogPath()).size() >= events; }, 30000);
+    };
+    ASSERT_TRUE(logged(beforeStep8)) << "attempt 2 did not reach step 8";
+    ASSERT_TRUE(testing_support::BringToFront(zentrik->Main())) << "Zentrik did not come to the front";
+    testing_support::PressKeys({'Q'});
+    ASSERT_TRUE(logged(beforeStep8 + 6)) << "attempt 2 did not reach step 10";
+    ASSERT_TRUE(testing_support::BringToFront(game->Window())) << "the game did not come back to the front";
+
+    const RunTexts seen = WatchRun();
+    ExpectRunTexts(seen, {CounterText(1, 5)});
+    EXPECT_EQ(seen.progress.size(), 1u) << "the dots went on after the stop";
+    EXPECT_EQ(window.PanelText(0), CounterText(2, 5));
+    EXPECT_EQ(window.PanelText(1), kFinished);
+    // Attempt 2 to its last key, and nothing after it.
+    ExpectGameReceived({{script, 2}});
+    EXPECT_EQ(EntryNames(results + "\\5000"), (std::set<std::string>{"Сандро.bmp", "Сандро5000.GM1",
+                                                                     "Лорд Хаарт.bmp", "Лорд Хаарт5000.GM1"}));
+    ExpectSaveUntouched({"SAVE1.GM1"});
 }
 
 TEST_F(DigEndToEnd, WithoutTheGameDigSaysSoAndMakesNoFolder) {

@@ -134,17 +134,26 @@ void ZentrikWindow::SetHero(int hero) const {
                    reinterpret_cast<LPARAM>(list));
 }
 
+// Posted, as the menu posts its command: a click posted later is handled after it.
+void ZentrikWindow::SetSpeed(MainCommand speedItem) const {
+    ::PostMessageA(main_, WM_COMMAND, MAKEWPARAM(speedItem, 0), 0);
+}
+
 // Buttons within the groups: "Копать" at 10,17 and "Статистика" at 95,17, 75 by 25, of
 // groups that stand at 8,113 and 8,171.
 HWND ZentrikWindow::GroupButton(int mode, int left) const {
     return ControlAt("Button", 8 + left + 37, (mode ? 171 : 113) + 17 + 12);
 }
 
+// Posted, not sent: the run goes on inside the button's handler.
+void ZentrikWindow::PressDig(int mode) const {
+    ::PostMessageA(GroupButton(mode, 10), BM_CLICK, 0, 0);
+}
+
 bool ZentrikWindow::Dig(int mode, DWORD milliseconds, std::string* messageBox) const {
     const std::string finished = "Раскопки закончены.";
-    // Posted, not sent: the run goes on inside the button's handler. Once it shows its
-    // progress text, its end is the closing text.
-    ::PostMessageA(GroupButton(mode, 10), BM_CLICK, 0, 0);
+    // Once the run shows its progress text, its end is the closing text.
+    PressDig(mode);
     const DWORD start = ::GetTickCount();
     while (PanelText(1) == finished && !MessageBoxText() && ::GetTickCount() - start < milliseconds)
         ::Sleep(20);
@@ -172,11 +181,13 @@ std::string ZentrikWindow::PanelText(int panel) const {
         return {};
     std::string text;
     DWORD_PTR length = 0;
-    // The program answers at its next pump; a run pumps after every click.
+    // The program answers at its next pump; a run pumps after every click. The text may
+    // change between the two answers, so its length is the one the copy reports.
     if (::SendMessageTimeoutA(statusBar, SB_GETTEXTLENGTHA, panel, 0, SMTO_NORMAL, 10000, &length) &&
-        LOWORD(length) < kBufferSize &&
+        LOWORD(length) < kBufferSize / 2 &&
         ::SendMessageTimeoutA(statusBar, SB_GETTEXTA, panel, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 10000,
-                              nullptr)) {
+                              &length) &&
+        LOWORD(length) < kBufferSize) {
         std::vector<char> buffer(kBufferSize);
         SIZE_T read = 0;
         if (::ReadProcessMemory(process.Get(), remote, buffer.data(), buffer.size(), &read))

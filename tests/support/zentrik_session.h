@@ -3,6 +3,8 @@
 // controls by their place in the window, types into them, presses buttons, and reads the
 // status bar back.
 
+#include "win/main_menu.h"
+
 #include <windows.h>
 
 #include <optional>
@@ -38,6 +40,12 @@ public:
     void SetCastleNumber(int castle) const;    // types into "Номер замка"
     void SetResultsFolder(const std::string& folder) const;
     void SetHero(int hero) const;              // picks "Левый" (0) or "Правый" (1) in "Герой"
+    // Chooses a speed item of "Настройки" / "Скорость" as a click on it does. The item
+    // toggles its check mark: choosing the checked one unchecks it and keeps the speed, so
+    // choose another item only once.
+    void SetSpeed(MainCommand speedItem) const;
+    // Presses "Копать" of group 0 ("5000") or 1 ("2500") and returns at once.
+    void PressDig(int mode) const;
     // Presses "Копать" of group 0 ("5000") or 1 ("2500") and waits for the run to end:
     // false on time-out or when a message box turns up (its text then in *messageBox).
     bool Dig(int mode, DWORD milliseconds, std::string* messageBox = nullptr) const;
