@@ -406,15 +406,16 @@ protected:
         EXPECT_EQ(logged.size(), expected.size());
         EXPECT_TRUE(testing_support::Notes(game->LogPath()).empty());
 
-        // From step 10's click to step 12's Esc: its own 50 ms and the long wait, 2000 ms
-        // at "Сверх быстрая"; at "Быстрая" they would be 100 and 2500.
+        // Which speed is in effect, not how fast: from step 10's click to step 12's Esc lie
+        // its own 50 ms and the long wait of 2000 ms at "Сверх быстрая"; at "Быстрая" they
+        // would be 100 and 2500, 2600 ms in all.
         int longWaits = 0;
         for (std::size_t i = 0; i + 1 < same; ++i)
             if (expected[i].kind == "LBUTTONUP" && expected[i].b == 225) {
                 ++longWaits;
                 const long long gap = logged[i + 1].ms - logged[i].ms;
                 EXPECT_GE(gap, 2000) << "long wait " << longWaits;
-                EXPECT_LT(gap, 2300) << "long wait " << longWaits;
+                EXPECT_LT(gap, 2600) << "long wait " << longWaits;
             }
         EXPECT_EQ(longWaits, attempt);
     }
