@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
     WriteText(work + "scenario.txt", kScenario);
     GameRegistration registration(appPath);
 
-    ChildProcess game('"' + ProgramFolder() + "heroes_standin.exe\" --log \"" + work + "standin.log\" --scenario \"" +
-                      work + "scenario.txt\"");
+    // The game stands right of Zentrik's window, so that no click of a run lands on it.
+    ChildProcess game('"' + ProgramFolder() + "heroes_standin.exe\" --x 700 --y 100 --log \"" + work +
+                      "standin.log\" --scenario \"" + work + "scenario.txt\"");
     if (!WaitForWindow(game.Id(), "Герои", nullptr, 15000)) {
         std::printf("The stand-in game did not start\n");
         return 1;

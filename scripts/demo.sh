@@ -18,7 +18,7 @@ keep_open=()
 xvfb_pid=
 if [ -z "${DISPLAY:-}" ]; then
     fifo=$(mktemp -u) && mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
     xvfb_pid=$!
     read -r -t 20 number <"$fifo"
     rm -f "$fifo"
