@@ -77,21 +77,13 @@ void DirectoryEdit::Browse() {
     ::SetFocus(Handle());
 }
 
-bool DirectoryEdit::OnSubclassMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool DirectoryEdit::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_COMMAND:
         if (reinterpret_cast<HWND>(lParam) != button_ || HIWORD(wParam) != BN_CLICKED)
             return false;
         Browse();
         result = 0;
-        return true;
-    case WM_NCPAINT:
-        result = Default(message, wParam, lParam);
-        win::RedrawInside(Handle());
-        return true;
-    case WM_SETFOCUS:
-        result = Default(message, wParam, lParam);
-        win::SelectAllOnEntry(Handle(), reinterpret_cast<HWND>(wParam));
         return true;
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);

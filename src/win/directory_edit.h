@@ -4,11 +4,11 @@
 // gets the edit control's own notifications (EN_CHANGE on every change of the text).
 
 #include "win/controls.h"
-#include "win/subclass.h"
+#include "win/edit_with_buttons.h"
 
 #include <string>
 
-class DirectoryEdit : private win::Subclass {
+class DirectoryEdit : private win::EditWithButtons {
 public:
     void Create(HWND parent, int id, win::Bounds bounds, HFONT font, const std::string& text);
     HWND Handle() const { return Subclass::Handle(); }
@@ -21,7 +21,7 @@ public:
     void Browse();
 
 private:
-    bool OnSubclassMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
     HWND button_ = nullptr;
 };

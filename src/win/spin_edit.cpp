@@ -63,7 +63,7 @@ void SpinEdit::KeepInRange() {
         SetText(std::to_string(kept));
 }
 
-bool SpinEdit::OnSubclassMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool SpinEdit::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
@@ -83,14 +83,6 @@ bool SpinEdit::OnSubclassMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
             return false;
         Step(wParam == VK_UP ? 1 : -1);
         result = 0;
-        return true;
-    case WM_NCPAINT:
-        result = Default(message, wParam, lParam);
-        win::RedrawInside(Handle());
-        return true;
-    case WM_SETFOCUS:
-        result = Default(message, wParam, lParam);
-        win::SelectAllOnEntry(Handle(), reinterpret_cast<HWND>(wParam));
         return true;
     case WM_KILLFOCUS: {
         result = Default(message, wParam, lParam);

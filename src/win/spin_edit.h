@@ -6,11 +6,11 @@
 // control's own notifications (EN_CHANGE on every change of the text).
 
 #include "win/controls.h"
-#include "win/subclass.h"
+#include "win/edit_with_buttons.h"
 
 #include <string>
 
-class SpinEdit : private win::Subclass {
+class SpinEdit : private win::EditWithButtons {
 public:
     SpinEdit(int minValue, int maxValue);
 
@@ -22,7 +22,7 @@ public:
     void SetText(const std::string& text);
 
 private:
-    bool OnSubclassMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void Step(int delta);
     void KeepInRange();
 
