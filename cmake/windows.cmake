@@ -5,6 +5,16 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 
 set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(LOCALE_DIR ${CMAKE_BINARY_DIR}/locale)
+# Debian's `wine` always starts the 32-bit loader when it is installed, so each build names
+# the loader of its own word size.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+    set(WINE_ARCH win64)
+    set(WINE_LOADER /usr/lib/wine/wine64)
+else()
+    set(WINE_ARCH win32)
+    set(WINE_LOADER /usr/lib/wine/wine)
+endif()
+configure_file(cmake/wine-env.in ${CMAKE_BINARY_DIR}/wine-env @ONLY)
 configure_file(cmake/wine-run.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)

@@ -7,8 +7,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 export LC_ALL=C
-cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/win -j "$(nproc)" --target Zentrik heroes_standin zentrik_demo
+# The 32-bit program, or where Wine cannot run it the same sources built for 64-bit Windows.
+if [ "$(scripts/wine-arch.sh)" = i686 ]; then
+    build=build/win toolchain=cmake/mingw-i686.cmake
+else
+    build=build/win64 toolchain=cmake/mingw-x86_64.cmake
+    echo "This machine cannot run 32-bit programs: the demo runs a 64-bit build."
+fi
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)" --target Zentrik heroes_standin zentrik_demo
 
 work=$PWD/build/demo
 rm -rf "$work"
@@ -28,12 +35,12 @@ elif [ -t 0 ]; then
     keep_open=(--keep-open)
 fi
 cleanup() {
-    WINEPREFIX=$PWD/build/win/wineprefix wineserver -k 2>/dev/null || true
+    WINEPREFIX=$PWD/$build/wineprefix wineserver -k 2>/dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
 
-build/win/wine-run build/win/bin/zentrik_demo.exe "$(build/win/wine-run winepath -w "$work" 2>/dev/null)" "${keep_open[@]}"
+"$build/wine-run" "$build/bin/zentrik_demo.exe" "$("$build/wine-run" winepath -w "$work" 2>/dev/null)" "${keep_open[@]}"
 
 results=$work/Heroes/Games/tmp
 echo

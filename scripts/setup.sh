@@ -2,9 +2,12 @@
 # Installs what building and testing need on Debian 12, only where something is missing.
 set -euo pipefail
 
+# The 64-bit compiler and Wine serve machines that cannot run 32-bit programs
+# (scripts/wine-arch.sh).
 packages=(cmake make g++ clang libclang-rt-14-dev googletest
           g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-          wine wine32:i386 fonts-wine xvfb xauth imagemagick locales)
+          g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+          wine wine32:i386 wine64 fonts-wine xvfb xauth imagemagick locales)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -27,7 +27,7 @@ start)
     read -r -t 20 number <"$fifo"
     rm -f "$fifo"
     echo "$number" >"$display_file"
-    WINEPREFIX=$build/wineprefix LOCPATH=$build/locale "$(dirname "$0")/wine-prefix.sh"
+    (. "$build/wine-env" && "$(dirname "$0")/wine-prefix.sh")
     WINEPREFIX=$build/wineprefix setsid wineserver -p </dev/null >/dev/null 2>&1 || true
     # The first program of a session starts Wine's own services; start them here, apart
     # from any test's output, or they would hold a test's output pipe open.
