@@ -8,8 +8,6 @@
 namespace standin {
 namespace {
 
-const char kClassName[] = "Герои";
-const char kCaption[] = "Герои (stand-in)";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 // A colour value 00BBGGRR as a 32-bit DIB pixel, 00RRGGBB.
@@ -19,8 +17,9 @@ DWORD DibPixel(Color color) {
 
 } // namespace
 
-GameWindow::GameWindow(Scenario scenario, EventLog& log, bool clickActivates)
-    : scenario_(std::move(scenario)), log_(log), clickActivates_(clickActivates) {}
+GameWindow::GameWindow(Scenario scenario, EventLog& log, bool clickActivates, std::string className)
+    : scenario_(std::move(scenario)), log_(log), clickActivates_(clickActivates),
+      className_(std::move(className)) {}
 
 bool GameWindow::Create(int x, int y) {
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
@@ -28,14 +27,16 @@ bool GameWindow::Create(int x, int y) {
     windowClass.lpfnWndProc = &GameWindow::Procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    windowClass.lpszClassName = kClassName;
+    windowClass.lpszClassName = className_.c_str();
     if (!::RegisterClassExA(&windowClass))
         return false;
 
     RECT outer{0, 0, kClientWidth, kClientHeight};
     ::AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
-    handle_ = ::CreateWindowExA(0, kClassName, kCaption, kStyle, x, y, outer.right - outer.left,
-                                outer.bottom - outer.top, nullptr, nullptr, instance, this);
+    const std::string caption = className_ + " (stand-in)";
+    handle_ =
+        ::CreateWindowExA(0, className_.c_str(), caption.c_str(), kStyle, x, y, outer.right - outer.left,
+                          outer.bottom - outer.top, nullptr, nullptr, instance, this);
     if (!handle_)
         return false;
     // The frame the window manager draws may differ from what AdjustWindowRectEx assumed.

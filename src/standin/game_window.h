@@ -1,23 +1,28 @@
 #pragma once
-// The stand-in's one window: class "Герои", a fixed client area of 640 × 480. It logs every
-// key and mouse button event, starts the next attempt of the scenario at each key L
-// (after the last attempt the first comes again), and paints that attempt's hero screen.
-// Before the first L the screen is blank: background only.
+// The stand-in's one window: class "Герои" (or another), a fixed client area of 640 × 480.
+// It logs every key and mouse button event, starts the next attempt of the scenario at each
+// key L (after the last attempt the first comes again), and paints that attempt's hero
+// screen. Before the first L the screen is blank: background only.
 
 #include "standin/event_log.h"
 #include "standin/scenario.h"
 
 #include <windows.h>
 
+#include <string>
+
 namespace standin {
 
 constexpr int kClientWidth = 640, kClientHeight = 480;
+inline constexpr const char* kGameClassName = "Герои";
 
 class GameWindow {
 public:
     // Unless clickActivates, a click in the client area does not bring the window to the
-    // front: a test can hold another window there while a run clicks the game.
-    GameWindow(Scenario scenario, EventLog& log, bool clickActivates = true);
+    // front: a test can hold another window there while a run clicks the game. The window
+    // class is the game's unless another is named.
+    GameWindow(Scenario scenario, EventLog& log, bool clickActivates = true,
+               std::string className = kGameClassName);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
@@ -33,6 +38,7 @@ private:
     Scenario scenario_;
     EventLog& log_;
     bool clickActivates_;
+    std::string className_;
     HWND handle_ = nullptr;
     int attempt_ = 0; // L presses so far; 0 shows the blank screen
 };

@@ -1,9 +1,11 @@
 // The stand-in game: a window of the game's class for the end-to-end tests and the demo.
 //     heroes_standin.exe [--log FILE] [--scenario FILE] [--x N] [--y N] [--click-activates 0|1]
+//                        [--class NAME]
 // --log names the event log (event_log.h), --scenario the hero screens (scenario.h);
 // --x and --y place the window's outer top left corner on the screen (100, 100 unless given);
 // --click-activates 0 lets a click in the picture leave another window in front (1 unless
-// given: a click brings the game to the front).
+// given: a click brings the game to the front); --class registers another window class than
+// the game's "Герои", for a window that only logs what reaches it.
 
 #include "standin/event_log.h"
 #include "standin/game_window.h"
@@ -22,6 +24,7 @@ struct Options {
     std::string scenario;
     int x = 100, y = 100;
     int clickActivates = 1;
+    std::string className = standin::kGameClassName;
 };
 
 void ReadNumber(const char* text, int& value) {
@@ -47,6 +50,8 @@ Options ParseCommandLine(int count, char** arguments) {
             ReadNumber(value, options.y);
         else if (name == "--click-activates")
             ReadNumber(value, options.clickActivates);
+        else if (name == "--class")
+            options.className = value;
     }
     return options;
 }
@@ -64,7 +69,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         for (const std::string& note : scenario.notes)
             log.Note(note);
 
-        standin::GameWindow window(std::move(scenario), log, options.clickActivates != 0);
+        standin::GameWindow window(std::move(scenario), log, options.clickActivates != 0, options.className);
         if (!window.Create(options.x, options.y))
             return 1;
         MSG message;
