@@ -24,6 +24,11 @@ constexpr int kTownY = 190;
 
 constexpr std::uint32_t kLongWaitCap = 2500;
 
+// How often a game window that is behind is brought forward and looked at again, and the
+// wait between two looks after the first.
+constexpr int kFrontRounds = 10;
+constexpr std::uint32_t kFrontPoll = 50;
+
 // The one wait of the script that is not after an action: long enough for the game to
 // play out the hero's move, never over 2.5 s.
 std::uint32_t LongWait(std::uint8_t speed) {
@@ -35,7 +40,31 @@ std::uint32_t LongWait(std::uint8_t speed) {
 AttemptScript::AttemptScript(Desktop& desktop, const ScriptSettings& settings, CaptureStep captureResult)
     : desktop_(desktop), settings_(settings), captureResult_(std::move(captureResult)) {}
 
+// Input goes to the foreground window: with the game closed, minimised or behind another
+// window, the script's keys and clicks would land in whatever program is there.
+void AttemptScript::EnsureGameInFront() {
+    const WindowHandle game = settings_.GameWindow();
+    WindowStanding standing = desktop_.Standing(game);
+    // What the user gave this program while it was in front, the stop key among it, is
+    // handled first: once the front has gone back to the game it would be dropped.
+    if (standing == WindowStanding::Behind)
+        desktop_.Pump();
+    // Under Wine a window comes to the front only when its own thread next takes its
+    // messages, so it is looked at again a few times rather than waited for once.
+    for (int round = 0; standing == WindowStanding::Behind && round < kFrontRounds; ++round) {
+        desktop_.BringToFront(game);
+        desktop_.Pump();
+        desktop_.Wait(round == 0 ? StepWait(settings_.Speed()) : kFrontPoll);
+        standing = desktop_.Standing(game);
+    }
+    if (standing == WindowStanding::Gone)
+        throw GameWindowLost(kGameWindowNotFound);
+    if (standing == WindowStanding::Behind)
+        throw GameWindowLost(kGameWindowNotInFront);
+}
+
 void AttemptScript::ClickGame(MouseActionKind action, int x, int y, std::uint8_t speed) {
+    EnsureGameInFront();
     desktop_.ClickAt(action, x, y, settings_.GameWindow(), speed);
 }
 
@@ -46,7 +75,15 @@ void AttemptScript::SelectCastle() {
 }
 
 void AttemptScript::PressKey(int key) {
+    EnsureGameInFront();
     desktop_.PressKey(key, settings_.Speed());
+}
+
+// The capture grabs the screen where the game was: with the game gone or hidden it would
+// file another program's picture under a hero's name.
+void AttemptScript::Capture(int mode) {
+    EnsureGameInFront();
+    captureResult_(mode);
 }
 
 int AttemptScript::HeroColumn() const {
@@ -55,6 +92,15 @@ int AttemptScript::HeroColumn() const {
 
 void AttemptScript::ReleaseRightButton() {
     ClickGame(MouseActionKind::RightUp, kTownX, kTownY, 0);
+}
+
+// On the way out of a failed attempt the button is released unchecked: at the game's point
+// while the game is there, where the cursor stands once it is gone.
+void AttemptScript::ReleaseRightButtonAfterFailure() {
+    if (desktop_.Standing(settings_.GameWindow()) == WindowStanding::Gone)
+        desktop_.MouseAction(MouseActionKind::RightUp, 0);
+    else
+        desktop_.ClickAt(MouseActionKind::RightUp, kTownX, kTownY, settings_.GameWindow(), 0);
 }
 
 void AttemptScript::DigOnce(int mode) {
@@ -89,18 +135,19 @@ void AttemptScript::DigOnce(int mode) {
     if (mode == 0) {
         ClickGame(LeftClick, kTownX, kTownY, settings_.Speed());
         ClickGame(LeftClick, HeroColumn(), kHeroRowSecond, static_cast<std::uint8_t>(2 * settings_.Speed()));
-        captureResult_(mode);
+        Capture(mode);
     } else {
-        // The right button is held through the capture; a failing capture must not leave
-        // it pressed in the system, so it is released before the failure goes on.
+        ClickGame(RightDown, kTownX, kTownY, settings_.Speed());
+        // The right button is held through the capture; a failing capture or a lost game
+        // window must not leave it pressed in the system, so it is released before the
+        // failure goes on.
         try {
-            ClickGame(RightDown, kTownX, kTownY, settings_.Speed());
-            captureResult_(mode);
-        } catch (...) {
+            Capture(mode);
             ReleaseRightButton();
+        } catch (...) {
+            ReleaseRightButtonAfterFailure();
             throw;
         }
-        ReleaseRightButton();
     }
 
     for (int i = 0; i < 3; ++i)

@@ -6,10 +6,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 inline constexpr const char* StandardSaveExt = ".GM1";
 inline constexpr const char* CampaignSaveExt = ".CGM";
+
+inline constexpr const char* kGameWindowNotFound = "Окно героев не найдено.";
+inline constexpr const char* kGameWindowNotInFront = "Окно героев не на переднем плане.";
+
+// The game window went away during an attempt, or could not be brought back to the front.
+class GameWindowLost : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // What the script reads from the main window and the run, each value at the moment the
 // step that uses it is sent, so a change made at a pump applies from the next step on.
@@ -33,8 +43,10 @@ public:
     AttemptScript(Desktop& desktop, const ScriptSettings& settings, CaptureStep captureResult);
 
     // Plays one attempt in mode 0 or 1 and returns after the wait of its last key.
-    // A failure of a step leaves at once; in mode 1 the right button held down for the
-    // capture is released first.
+    // Before every key stroke, mouse action and the capture the game window is checked: one
+    // that is behind is brought to the front again; one that is gone, or stays behind,
+    // ends the attempt with GameWindowLost. A failure of a step leaves at once; in mode 1
+    // the right button held down for the capture is released first.
     void DigOnce(int mode);
 
     // A click at a client point of the game window.
@@ -43,8 +55,11 @@ public:
     void SelectCastle();
 
 private:
+    void EnsureGameInFront();
     void PressKey(int key);
+    void Capture(int mode);
     void ReleaseRightButton();
+    void ReleaseRightButtonAfterFailure();
     int HeroColumn() const;
 
     Desktop& desktop_;

@@ -26,6 +26,13 @@ struct WindowRectangle {
 
 enum class MouseActionKind { LeftClick, RightDown, RightUp };
 
+// Where a window stands for synthetic input, which goes to the foreground window.
+enum class WindowStanding {
+    InFront, // it, or a window of its own thread, is the foreground window
+    Behind,  // minimised, hidden, or another program's window is in front
+    Gone,    // the window no longer exists
+};
+
 // One button event as its mouse_event flags: absolute plus one button flag, never the move
 // flag, so the event happens where the cursor stands.
 enum class MouseButtonEvent : std::uint32_t {
@@ -77,6 +84,8 @@ public:
     virtual void BringToFront(WindowHandle window) = 0;
     // The outer rectangle, frame and caption included; all zero when it cannot be read.
     virtual WindowRectangle WindowRect(WindowHandle window) = 0;
+    // Whether input sent now would reach the window. Cheap: asked before every step.
+    virtual WindowStanding Standing(WindowHandle window) = 0;
 
 protected:
     // The raw operations under the primitives. None reports a failure.

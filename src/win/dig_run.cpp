@@ -12,7 +12,6 @@
 namespace win {
 namespace {
 
-constexpr const char* kNoGameWindow = "Окно героев не найдено.";
 constexpr const char* kNoSave = "Не найден сейв.";
 constexpr const char* kProgressStart = "Раскопки ...";
 constexpr const char* kProgressRestart = "Раскопки .";
@@ -56,7 +55,7 @@ void DigRun::Dig(int mode) {
     const WindowHandle game = desktop_.FindGameWindow(GameWindowClass);
     host_.SetGameWindow(game);
     if (!game) {
-        host_.ShowMessage(kNoGameWindow);
+        host_.ShowMessage(kGameWindowNotFound);
         return;
     }
 

@@ -119,3 +119,20 @@ WindowRectangle Win32Desktop::WindowRect(WindowHandle window) {
         return {};
     return {rect.left, rect.top, rect.right, rect.bottom};
 }
+
+WindowStanding Win32Desktop::Standing(WindowHandle window) {
+    const HWND hwnd = ToHwnd(window);
+    if (!::IsWindow(hwnd))
+        return WindowStanding::Gone;
+    // A minimised window can still be the active one, and takes no clicks.
+    if (::IsIconic(hwnd) || !::IsWindowVisible(hwnd))
+        return WindowStanding::Behind;
+    const HWND front = ::GetForegroundWindow();
+    if (front == hwnd)
+        return WindowStanding::InFront;
+    // Keys go to the foreground thread: a box the game shows itself still passes them on
+    // to the game.
+    if (front && ::GetWindowThreadProcessId(front, nullptr) == ::GetWindowThreadProcessId(hwnd, nullptr))
+        return WindowStanding::InFront;
+    return WindowStanding::Behind;
+}

@@ -16,6 +16,7 @@ public:
     WindowHandle FindGameWindow(const std::string& className) override;
     void BringToFront(WindowHandle window) override;
     WindowRectangle WindowRect(WindowHandle window) override;
+    WindowStanding Standing(WindowHandle window) override;
 
     static HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
     static WindowHandle FromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(window); }

@@ -302,4 +302,143 @@ TEST_F(AttemptScriptTest, FailingCaptureLeavesTheAttemptAndModeOneReleasesTheRig
     }
 }
 
+// ---- The game window looked at before every step ----
+
+// A desktop whose game window stands as `standingAt` says for each look, counted from 0; the
+// events recorded before each look are noted.
+class LookingTest : public AttemptScriptTest {
+protected:
+    void SetUp() override {
+        desktop.standing = [this](WindowHandle window) {
+            EXPECT_EQ(window, kGame);
+            looksAt.push_back(desktop.events.size());
+            return standingAt ? standingAt(looksAt.size() - 1) : WindowStanding::InFront;
+        };
+    }
+    // Plays the attempt; the message of the GameWindowLost it raised, or empty.
+    std::string PlayLosing(int mode) {
+        try {
+            Play(mode);
+        } catch (const GameWindowLost& lost) {
+            return lost.what();
+        }
+        return {};
+    }
+    // The events and looks of a whole attempt with the game in front throughout.
+    std::pair<std::vector<E>, std::vector<std::size_t>> WholeAttempt(int mode) {
+        Reset();
+        looksAt.clear();
+        standingAt = nullptr;
+        Play(mode);
+        auto whole = std::pair{desktop.events, looksAt};
+        Reset();
+        looksAt.clear();
+        return whole;
+    }
+
+    std::function<WindowStanding(std::size_t look)> standingAt;
+    std::vector<std::size_t> looksAt;
+};
+
+TEST_F(LookingTest, EveryKeyClickAndTheCaptureIsLookedAtOnceBeforeItIsSent) {
+    for (int mode : {0, 1}) {
+        const auto [events, looks] = WholeAttempt(mode);
+        // 18 keys, 9 clicks (mode 1: 7 clicks and the two right button events), the capture.
+        ASSERT_EQ(looks.size(), 28u) << "mode " << mode;
+        for (std::size_t look : looks) {
+            ASSERT_LT(look, events.size());
+            const E& next = events[look];
+            EXPECT_TRUE(next.kind == K::KeyDown || next.kind == K::CursorMove || next.kind == K::Grab)
+                << "mode " << mode << ": a look before " << next;
+        }
+    }
+}
+
+struct LostCase {
+    const char* where;
+    int mode;
+    std::size_t look;   // the look at which the window is gone
+    bool captured;      // the capture step ran before it
+    bool releasesRight; // the right button is down and must come up
+};
+
+TEST_F(LookingTest, GameGoneEndsTheAttemptAtOnceSendingOnlyTheRightButtonsRelease) {
+    const LostCase cases[] = {
+        {"before the first key", 0, 0, false, false},
+        {"before the hero click of step 10", 0, 7, false, false},
+        {"before the T of step 20", 0, 16, false, false},
+        {"before the capture", 0, 21, false, false},
+        {"before the last Esc", 0, 27, true, false},
+        {"mode 1, before the right button goes down", 1, 19, false, false},
+        {"mode 1, before the capture, the right button down", 1, 20, false, true},
+        {"mode 1, before the release of step 26", 1, 21, true, true},
+    };
+    for (const LostCase& c : cases) {
+        SCOPED_TRACE(c.where);
+        const auto [whole, looks] = WholeAttempt(c.mode);
+        // Once gone, the window stays gone.
+        standingAt = [&](std::size_t look) {
+            return look >= c.look ? WindowStanding::Gone : WindowStanding::InFront;
+        };
+        EXPECT_EQ(PlayLosing(c.mode), kGameWindowNotFound);
+        std::vector<E> expected(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(looks.at(c.look)));
+        if (c.releasesRight) // where the cursor stands: the window has no client point any more
+            expected.insert(expected.end(), {E::Button(B::RightUp), E::Pump(), E::Wait(0)});
+        EXPECT_EQ(desktop.events, expected);
+        EXPECT_EQ(captureModes.size(), c.captured ? 1u : 0u);
+    }
+}
+
+TEST_F(LookingTest, GameBehindIsBroughtToTheFrontUntilItIsThereThenTheStepIsSent) {
+    settings.speed = 4;
+    const auto [whole, looks] = WholeAttempt(0);
+    // Behind at the look before step 12's Esc, in front again after three rounds.
+    const std::size_t behindLook = 8, inFrontAfter = 3;
+    std::size_t rounds = 0;
+    standingAt = [&](std::size_t look) {
+        if (look < behindLook || rounds == inFrontAfter)
+            return WindowStanding::InFront;
+        ++rounds;
+        return WindowStanding::Behind;
+    };
+    EXPECT_EQ(PlayLosing(0), "");
+    std::vector<E> expected(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(looks[behindLook]));
+    expected.push_back(E::Pump()); // what was typed into Zentrik meanwhile
+    for (std::uint32_t wait : {200u, 50u, 50u}) // one step at speed 4, then short looks
+        expected.insert(expected.end(),
+                        {E{.kind = K::BringToFront, .window = kGame}, E::Pump(), E::Wait(wait)});
+    expected.insert(expected.end(), whole.begin() + static_cast<std::ptrdiff_t>(looks[behindLook]),
+                    whole.end());
+    EXPECT_EQ(desktop.events, expected);
+    EXPECT_EQ(Keys()[4], Esc);
+}
+
+TEST_F(LookingTest, GameThatStaysBehindEndsTheAttemptAfterABoundedNumberOfRounds) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        const auto [whole, looks] = WholeAttempt(mode);
+        // Another program holds the front from the release of step 26 (mode 1) or the
+        // capture (mode 0) on.
+        const std::size_t behindFrom = 21;
+        standingAt = [&](std::size_t look) {
+            return look >= behindFrom ? WindowStanding::Behind : WindowStanding::InFront;
+        };
+        EXPECT_EQ(PlayLosing(mode), kGameWindowNotInFront);
+        const std::size_t before = looks[behindFrom];
+        ASSERT_GE(desktop.events.size(), before);
+        const std::vector<E> after(desktop.events.begin() + static_cast<std::ptrdiff_t>(before),
+                                   desktop.events.end());
+        std::vector<E> expected{E::Pump()};
+        for (int round = 0; round < 10; ++round)
+            expected.insert(expected.end(), {E{.kind = K::BringToFront, .window = kGame}, E::Pump(),
+                                             E::Wait(round ? 50 : 100)});
+        // The held button still comes up, at the game's point, since the game is there.
+        if (mode == 1)
+            expected.insert(expected.end(), {E::Move(kGame, 565, 190), E::Pump(), E::Button(B::RightUp),
+                                             E::Pump(), E::Wait(0)});
+        EXPECT_EQ(after, expected);
+        EXPECT_EQ(captureModes.size(), mode == 1 ? 1u : 0u);
+    }
+}
+
 } // namespace

@@ -87,6 +87,8 @@ public:
     WindowRectangle gameRect;
     // Runs at every pump, after it is recorded: what a window handler would do there.
     std::function<void()> onPump;
+    // Answers every look at a window's standing; the game is in front unless it is set.
+    std::function<WindowStanding(WindowHandle)> standing;
 
     const Image& GrabScreen() override {
         events.push_back({.kind = DesktopEvent::Kind::Grab});
@@ -111,6 +113,10 @@ public:
     WindowRectangle WindowRect(WindowHandle window) override {
         events.push_back({.kind = DesktopEvent::Kind::WindowRect, .window = window});
         return gameRect;
+    }
+    // Not recorded: a look sends nothing.
+    WindowStanding Standing(WindowHandle window) override {
+        return standing ? standing(window) : WindowStanding::InFront;
     }
 
     // The total of the waits recorded in events [from, to).

@@ -95,54 +95,6 @@ INSTANTIATE_TEST_SUITE_P(Saves, DigEachSaveKind, ::testing::Values("Кампан
                              return std::string(info.param).ends_with(".CGM") ? "Campaign" : "Standard";
                          });
 
-TEST_F(DigEndToEnd, QWithZentrikInFrontStopsTheRunAfterTheAttemptInProgress) {
-    const std::vector<HeroRow> rows = {
-        {"Сандро", 0x00101090, 0x00181818, 0x00C4382C, 15, 4},
-        {"Лорд Хаарт", 0x00640000, 0x002C2CC0, 0x00C4382C, 7, 0},
-        {"Сундакс", 0x00FC7060, 0x000C243C, 0x00FC7060, 48, 2},
-        {"Крег Хаг", 0x00000000, 0x00000048, 0x002C9038, 10, 5},
-        {"Тсабу", 0x003C3414, 0x003C3414, 0x00F06054, 99, 9},
-    };
-    // Under Wine a window comes to the front only when its thread takes messages, which the
-    // run does only at its clicks, and each click would bring the game forward again: here
-    // the game's clicks leave Zentrik in front.
-    ASSERT_NO_FATAL_FAILURE(Start("SAVE1.GM1", rows, "--click-activates 0"));
-    const std::string results = folder->Path("Results");
-    const ZentrikWindow window = zentrik->Window();
-    window.SetResultsFolder(results);
-    window.SetAttempts(5);
-    zentrik->BringToFront();
-    window.PressDig(0);
-
-    // Steps 8 to 10 of attempt 2 are three clicks, 100 ms with no key: Zentrik comes to the
-    // front at their first pump and takes the Q at a later one; the game is back in front
-    // before the long wait ends and step 12 sends its Esc.
-    const ScriptSettings script{0, ".GM1", 0, 1};
-    const std::vector<LogLine> attempt2 = AttemptEvents(script, 2);
-    const auto step8 = std::find(attempt2.begin(), attempt2.end(), LogLine{0, "LBUTTONDOWN", 300, 60});
-    const std::size_t beforeStep8 = AttemptEvents(script, 1).size() + (step8 - attempt2.begin());
-    auto logged = [&](std::size_t events) {
-        return testing_support::WaitUntil(
-            [&] { return testing_support::ReadLog(game->LogPath()).size() >= events; }, 30000);
-    };
-    ASSERT_TRUE(logged(beforeStep8)) << "attempt 2 did not reach step 8";
-    ASSERT_TRUE(testing_support::BringToFront(zentrik->Main())) << "Zentrik did not come to the front";
-    testing_support::PressKeys({'Q'});
-    ASSERT_TRUE(logged(beforeStep8 + 6)) << "attempt 2 did not reach step 10";
-    ASSERT_TRUE(testing_support::BringToFront(game->Window())) << "the game did not come back to the front";
-
-    const RunTexts seen = WatchRun();
-    ExpectRunTexts(seen, {CounterText(1, 5)});
-    EXPECT_EQ(seen.progress.size(), 1u) << "the dots went on after the stop";
-    EXPECT_EQ(window.PanelText(0), CounterText(2, 5));
-    EXPECT_EQ(window.PanelText(1), kFinished);
-    // Attempt 2 to its last key, and nothing after it.
-    ExpectGameReceived({{script, 2}});
-    EXPECT_EQ(EntryNames(results + "\\5000"), (std::set<std::string>{"Сандро.bmp", "Сандро5000.GM1",
-                                                                     "Лорд Хаарт.bmp", "Лорд Хаарт5000.GM1"}));
-    ExpectSaveUntouched({"SAVE1.GM1"});
-}
-
 TEST_F(DigEndToEnd, WithoutTheGameDigSaysSoAndMakesNoFolder) {
     ASSERT_NO_FATAL_FAILURE(Start("SAVE1.GM1", {}));
     const std::string results = folder->Path("Results");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -244,6 +246,69 @@ TEST_F(Win32DesktopTest, FindsRestoresAndMeasuresTheWindowByItsClass) {
     EXPECT_EQ(desktop_.WindowRect(Game()), (WindowRectangle{kLeft, kTop, kLeft + kWidth, kTop + kHeight}));
     EXPECT_EQ(desktop_.WindowRect(0), WindowRectangle{});
     ::DestroyWindow(other);
+}
+
+// A window of another thread, as another program's would be, with its own message loop.
+class WindowOfAnotherThread {
+public:
+    WindowOfAnotherThread() {
+        thread_ = std::thread([this] {
+            HWND window = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
+                                            nullptr, nullptr, nullptr);
+            threadId_ = ::GetCurrentThreadId();
+            window_ = window;
+            MSG message;
+            while (::GetMessageA(&message, nullptr, 0, 0) > 0)
+                ::DispatchMessageA(&message);
+            ::DestroyWindow(window);
+        });
+        PumpUntil([&] { return window_.load() != nullptr; });
+    }
+    ~WindowOfAnotherThread() {
+        ::PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+        thread_.join();
+    }
+    HWND Handle() const { return window_; }
+
+private:
+    std::thread thread_;
+    std::atomic<HWND> window_ = nullptr;
+    std::atomic<DWORD> threadId_ = 0;
+};
+
+TEST_F(Win32DesktopTest, StandingTellsWhetherInputSentNowWouldReachTheWindow) {
+    // Kept past the window's end: a handle that no longer names a window.
+    const WindowHandle game = Game();
+    EXPECT_EQ(desktop_.Standing(game), WindowStanding::InFront);
+
+    // A box of the window's own thread in front passes the keys on to that thread.
+    HWND ownBox = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, window_, nullptr,
+                                    nullptr, nullptr);
+    ::SetForegroundWindow(ownBox);
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == ownBox; }));
+    EXPECT_EQ(desktop_.Standing(game), WindowStanding::InFront);
+    ::DestroyWindow(ownBox);
+
+    {
+        const WindowOfAnotherThread other;
+        ASSERT_NE(other.Handle(), nullptr);
+        ::SetForegroundWindow(other.Handle());
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == other.Handle(); }));
+        EXPECT_EQ(desktop_.Standing(game), WindowStanding::Behind);
+        desktop_.BringToFront(game);
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == window_; }));
+        EXPECT_EQ(desktop_.Standing(game), WindowStanding::InFront);
+    }
+
+    ::ShowWindow(window_, SW_MINIMIZE);
+    EXPECT_EQ(desktop_.Standing(game), WindowStanding::Behind);
+    ::ShowWindow(window_, SW_RESTORE);
+    ::ShowWindow(window_, SW_HIDE);
+    EXPECT_EQ(desktop_.Standing(game), WindowStanding::Behind);
+
+    ::DestroyWindow(window_);
+    window_ = nullptr;
+    EXPECT_EQ(desktop_.Standing(game), WindowStanding::Gone);
 }
 
 } // namespace
