@@ -271,19 +271,12 @@ void DecodeRow(const std::uint8_t* row, const Layout& layout, const std::vector<
 }
 
 // An RLE picture, whose stream ends at its end-of-bitmap mark or at the end of the file; the
-// image size in the header is not needed.
+// image size in the header is not needed. Pixels the stream skips take palette entry 0.
 Image DecodeRle(const Bytes& bytes, const Layout& layout, const std::vector<Color>& palette) {
-    const int width = static_cast<int>(layout.width);
-    const int height = static_cast<int>(layout.height);
-    const std::vector<std::uint8_t> indices =
-        ExpandRle(bytes.From(layout.pixelOffset), layout.bitCount, width, height);
-    Image image(width, height);
-    for (int row = 0; row < height; ++row) {
-        const std::span<Color> out = image.Row(height - 1 - row);
-        const std::uint8_t* in = indices.data() + static_cast<std::size_t>(row) * out.size();
-        for (std::size_t x = 0; x < out.size(); ++x)
-            out[x] = PaletteColor(palette, in[x]);
-    }
+    Image image(static_cast<int>(layout.width), static_cast<int>(layout.height), PaletteColor(palette, 0));
+    DrawRle(
+        bytes.From(layout.pixelOffset), layout.bitCount,
+        [&](unsigned index) { return PaletteColor(palette, index); }, image);
     return image;
 }
 

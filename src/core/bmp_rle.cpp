@@ -2,6 +2,7 @@
 
 #include "core/bmp_reader.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -12,20 +13,19 @@ namespace {
 }
 
 // Index `i` of packed indices: whole bytes, or for 4 bits the nibbles in turn, high first.
-std::uint8_t PackedIndex(const std::uint8_t* data, std::size_t i, int bitCount) {
+unsigned PackedIndex(const std::uint8_t* data, std::size_t i, int bitCount) {
     if (bitCount == 8)
         return data[i];
-    const std::uint8_t byte = data[i / 2];
+    const unsigned byte = data[i / 2];
     return i % 2 == 0 ? byte >> 4 : byte & 0x0F;
 }
 
 } // namespace
 
-std::vector<std::uint8_t> ExpandRle(std::span<const std::uint8_t> stream, int bitCount, int width,
-                                    int height) {
-    const auto w = static_cast<std::size_t>(width);
-    const auto h = static_cast<std::size_t>(height);
-    std::vector<std::uint8_t> indices(w * h, 0);
+void DrawRle(std::span<const std::uint8_t> stream, int bitCount,
+             const std::function<Color(unsigned index)>& color, Image& image) {
+    const auto w = static_cast<std::size_t>(image.Width());
+    const auto h = static_cast<std::size_t>(image.Height());
     // The cursor may rest just past the right edge, or on the row after the last one, where
     // only an end-of-bitmap mark can follow.
     std::size_t x = 0;
@@ -38,24 +38,29 @@ std::vector<std::uint8_t> ExpandRle(std::span<const std::uint8_t> stream, int bi
         at += count;
         return data;
     };
-    // Where the next `count` pixels go, once they are known to fit in the current row.
+    // The next `count` pixels, once they are known to fit in the current row.
     const auto place = [&](std::size_t count, const char* what) {
         if (y == h)
             Refuse(std::string("an RLE ") + what + " goes past the last row");
         if (count > w - x)
             Refuse(std::string("an RLE ") + what + " goes past the right edge");
-        std::uint8_t* out = indices.data() + y * w + x;
+        const std::span<Color> out = image.Row(static_cast<int>(h - 1 - y)).subspan(x, count);
         x += count;
         return out;
     };
 
     while (at < stream.size()) {
         const std::uint8_t* pair = take(2);
-        const std::size_t count = pair[0];
-        if (count > 0) { // a run repeating the second byte: one index, or two taken in turn
-            std::uint8_t* out = place(count, "run");
-            for (std::size_t i = 0; i < count; ++i)
-                out[i] = PackedIndex(pair + 1, bitCount == 8 ? 0 : i % 2, bitCount);
+        if (pair[0] > 0) { // a run repeating the second byte: one index, or two taken in turn
+            const std::span<Color> out = place(pair[0], "run");
+            const Color first = color(PackedIndex(pair + 1, 0, bitCount));
+            if (bitCount == 8 || out.size() == 1) {
+                std::fill(out.begin(), out.end(), first);
+                continue;
+            }
+            const Color second = color(PackedIndex(pair + 1, 1, bitCount));
+            for (std::size_t i = 0; i < out.size(); ++i)
+                out[i] = i % 2 == 0 ? first : second;
             continue;
         }
         switch (pair[1]) {
@@ -66,7 +71,7 @@ std::vector<std::uint8_t> ExpandRle(std::span<const std::uint8_t> stream, int bi
             ++y;
             break;
         case 1: // end of bitmap
-            return indices;
+            return;
         case 2: { // delta: right and up
             const std::uint8_t* move = take(2);
             if (move[0] > w - x)
@@ -78,19 +83,17 @@ std::vector<std::uint8_t> ExpandRle(std::span<const std::uint8_t> stream, int bi
             break;
         }
         default: { // absolute run: pair[1] indices, their bytes padded to a 16-bit word
-            const std::size_t pixels = pair[1];
-            const std::size_t bytes = (pixels * static_cast<std::size_t>(bitCount) + 7) / 8;
-            std::uint8_t* out = place(pixels, "absolute run");
+            const std::span<Color> out = place(pair[1], "absolute run");
+            const std::size_t bytes = (out.size() * static_cast<std::size_t>(bitCount) + 7) / 8;
             const std::uint8_t* data = take((bytes + 1) / 2 * 2);
-            for (std::size_t i = 0; i < pixels; ++i)
-                out[i] = PackedIndex(data, i, bitCount);
+            for (std::size_t i = 0; i < out.size(); ++i)
+                out[i] = color(PackedIndex(data, i, bitCount));
             break;
         }
         }
     }
     // Data may stop without the end-of-bitmap mark once the last row is done; earlier, it is
     // cut short.
-    if (y == h || (y + 1 == h && x == w))
-        return indices;
-    Refuse("the RLE data is cut short");
+    if (y != h && (y + 1 != h || x != w))
+        Refuse("the RLE data is cut short");
 }

@@ -414,6 +414,12 @@ TEST(DecodeBmp, RefusesWhatIsMalformedOrUnsupported) {
     }
 }
 
+TEST(DecodeBmp, AnRle4RunOfOnePixelIgnoresTheIndexItDoesNotDraw) {
+    const Image image = DecodeBmp(Rle(4, {0x01, 0x5F, 0x00, 0x01})); // 15 lies beyond the palette
+    EXPECT_EQ(image.Pixel(0, kHeight - 1), PaletteEntry(5));
+    EXPECT_EQ(image.Pixel(1, kHeight - 1), PaletteEntry(0));
+}
+
 TEST(DecodeBmp, TheBaseOfTheRefusedFilesIsValid) {
     EXPECT_EQ(DecodeBmp(Base().Build()), Indexed(40, 8, 6, true, false).expected);
 }
