@@ -1,5 +1,7 @@
 #include "core/bmp_reader.h"
 
+#include "core/bmp_rle.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -50,6 +52,11 @@ public:
     std::int32_t I32(std::uint64_t offset) const { return static_cast<std::int32_t>(U32(offset)); }
     // Unchecked: for the pixel rows, whose extent is checked once before decoding.
     const std::uint8_t* At(std::uint64_t offset) const { return file_.data() + offset; }
+    // The rest of the file from `offset`.
+    std::span<const std::uint8_t> From(std::uint64_t offset) const {
+        Require(offset, 0);
+        return file_.subspan(offset);
+    }
 
 private:
     std::span<const std::uint8_t> file_;
@@ -146,11 +153,9 @@ Layout ReadLayout(const Bytes& bytes) {
     switch (layout.compression) {
     case kBiRgb:
     case kBiBitfields:
-        break;
     case kBiRle8:
-        Refuse("RLE8 compression is not supported");
     case kBiRle4:
-        Refuse("RLE4 compression is not supported");
+        break;
     case kBiJpeg:
         Refuse("JPEG content is not supported");
     case kBiPng:
@@ -171,6 +176,13 @@ Layout ReadLayout(const Bytes& bytes) {
     }
     if (layout.compression == kBiBitfields && layout.bitCount != 16 && layout.bitCount != 32)
         Refuse("bit fields with " + std::to_string(layout.bitCount) + " bits per pixel");
+    if (layout.compression == kBiRle8 && layout.bitCount != 8)
+        Refuse("RLE8 compression with " + std::to_string(layout.bitCount) + " bits per pixel");
+    if (layout.compression == kBiRle4 && layout.bitCount != 4)
+        Refuse("RLE4 compression with " + std::to_string(layout.bitCount) + " bits per pixel");
+    // Run-length encoding is defined for bottom-up bitmaps only.
+    if ((layout.compression == kBiRle8 || layout.compression == kBiRle4) && layout.topDown)
+        Refuse("a top-down bitmap cannot be RLE compressed");
     return layout;
 }
 
@@ -258,6 +270,16 @@ void DecodeRow(const std::uint8_t* row, const Layout& layout, const std::vector<
     }
 }
 
+// An RLE picture, whose stream ends at its end-of-bitmap mark or at the end of the file; the
+// image size in the header is not needed. Pixels the stream skips take palette entry 0.
+Image DecodeRle(const Bytes& bytes, const Layout& layout, const std::vector<Color>& palette) {
+    Image image(static_cast<int>(layout.width), static_cast<int>(layout.height), PaletteColor(palette, 0));
+    DrawRle(
+        bytes.From(layout.pixelOffset), layout.bitCount,
+        [&](unsigned index) { return PaletteColor(palette, index); }, image);
+    return image;
+}
+
 } // namespace
 
 Image DecodeBmp(std::span<const std::uint8_t> file) {
@@ -277,6 +299,8 @@ Image DecodeBmp(std::span<const std::uint8_t> file) {
         palette = ReadPalette(bytes, layout, headersEnd);
     else if (layout.bitCount != 24)
         channels = ReadChannels(bytes, layout);
+    if (layout.compression == kBiRle8 || layout.compression == kBiRle4)
+        return DecodeRle(bytes, layout, palette);
 
     // Rows are padded to whole 32-bit words. All sizes are far below 2^64 after the caps.
     const std::uint64_t stride = (static_cast<std::uint64_t>(layout.width) * layout.bitCount + 31) / 32 * 4;

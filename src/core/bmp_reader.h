@@ -19,6 +19,7 @@ inline constexpr std::int64_t kMaxBmpPixelBytes = std::int64_t{256} * 1024 * 102
 
 // Decodes a whole BMP file. Takes BITMAPCOREHEADER, BITMAPINFOHEADER (also with its 52 and
 // 56 byte extensions), V4 and V5 headers; 1, 4, 8, 16, 24 and 32 bits a pixel; bottom-up
-// and top-down rows; BI_RGB and BI_BITFIELDS. RLE, JPEG and PNG contents are refused.
+// and top-down rows; BI_RGB and BI_BITFIELDS; BI_RLE8 and BI_RLE4, bottom-up only, where pixels
+// the stream skips take palette entry 0. JPEG and PNG contents are refused.
 // Throws BmpError, whose message begins "Bitmap image is not valid", on anything else.
 Image DecodeBmp(std::span<const std::uint8_t> file);

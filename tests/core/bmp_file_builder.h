@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace bmp_test {
@@ -82,6 +83,19 @@ struct BmpFile {
         return out;
     }
 };
+
+// A bottom-up BI_RLE8 (`bitCount` 8) or BI_RLE4 (4) picture whose pixel data is `stream`.
+inline BmpFile RleFile(int bitCount, std::int32_t width, std::int32_t height,
+                       std::vector<std::uint32_t> palette, Bytes stream) {
+    BmpFile file;
+    file.width = width;
+    file.height = height;
+    file.bitCount = static_cast<std::uint16_t>(bitCount);
+    file.compression = bitCount == 8 ? 1 : 2;
+    file.palette = std::move(palette);
+    file.pixels = std::move(stream);
+    return file;
+}
 
 // Pixel rows of `bitCount` bits a pixel in file order (bottom row first unless top-down),
 // each padded to four bytes. value(x, y) is an index for 8 bits or fewer, else the raw

@@ -145,6 +145,83 @@ TEST(DecodeBmp, ReadsEveryHeaderDepthAndOrientation) {
     }
 }
 
+constexpr int kRleWidth = 7; // odd, so RLE4 runs end inside a byte
+
+// RLE pictures kRleWidth pixels wide over a full palette.
+// `rows` holds the expected palette indices top row first; the stream starts at the bottom.
+struct RleCase {
+    const char* name;
+    int bitCount;
+    Bytes stream;
+    std::vector<std::vector<int>> rows;
+};
+
+// clang-format off
+const RleCase kRleCases[] = {
+    {"RLE8 runs and end of line; end of bitmap leaves the rest at entry 0", 8,
+     {0x03, 0x45, 0x04, 0x07, 0x00, 0x00,
+      0x02, 0x09, 0x00, 0x00,
+      0x03, 0x01, 0x00, 0x01},
+     {{1, 1, 1, 0, 0, 0, 0},
+      {9, 9, 0, 0, 0, 0, 0},
+      {0x45, 0x45, 0x45, 7, 7, 7, 7}}},
+    {"RLE8 absolute runs, padded to a word after an odd count", 8,
+     {0x00, 0x03, 0x10, 0x11, 0x12, 0x00, 0x00, 0x04, 0x20, 0x21, 0x22, 0x23, 0x00, 0x00,
+      0x00, 0x05, 0x30, 0x31, 0x32, 0x33, 0x34, 0x00, 0x02, 0xFF, 0x00, 0x00,
+      0x00, 0x01},
+     {{0, 0, 0, 0, 0, 0, 0},
+      {0x30, 0x31, 0x32, 0x33, 0x34, 0xFF, 0xFF},
+      {0x10, 0x11, 0x12, 0x20, 0x21, 0x22, 0x23}}},
+    {"RLE8 deltas skip pixels; the data may end on the row after the last", 8,
+     {0x01, 0x11, 0x00, 0x02, 0x03, 0x01, 0x02, 0x22, 0x00, 0x02, 0x00, 0x01, 0x01, 0x33,
+      0x00, 0x02, 0x00, 0x01},
+     {{0, 0, 0, 0, 0, 0, 0x33},
+      {0, 0, 0, 0, 0x22, 0x22, 0},
+      {0x11, 0, 0, 0, 0, 0, 0}}},
+    {"RLE8 data ending at the right edge of the last row, an empty row between", 8,
+     {0x07, 0x01, 0x00, 0x00, 0x00, 0x00, 0x07, 0x03},
+     {{3, 3, 3, 3, 3, 3, 3},
+      {0, 0, 0, 0, 0, 0, 0},
+      {1, 1, 1, 1, 1, 1, 1}}},
+    {"RLE4 runs take their two indices in turn, high nibble first, after a delta too", 4,
+     {0x05, 0x12, 0x02, 0x34, 0x00, 0x00,
+      0x00, 0x02, 0x03, 0x00, 0x03, 0x56, 0x00, 0x01},
+     {{0, 0, 0, 0, 0, 0, 0},
+      {0, 0, 0, 5, 6, 5, 0},
+      {1, 2, 1, 2, 1, 3, 4}}},
+    {"RLE4 absolute runs, padded to a word on their byte count", 4,
+     {0x00, 0x03, 0x12, 0x30, 0x00, 0x04, 0x45, 0x67, 0x00, 0x00,
+      0x00, 0x05, 0x89, 0xAB, 0xC0, 0x00, 0x02, 0xDE, 0x00, 0x00,
+      0x00, 0x06, 0xF1, 0x23, 0x45, 0x00, 0x00, 0x01},
+     {{0xF, 1, 2, 3, 4, 5, 0},
+      {8, 9, 0xA, 0xB, 0xC, 0xD, 0xE},
+      {1, 2, 3, 4, 5, 6, 7}}},
+};
+// clang-format on
+
+Accepted RlePicture(const RleCase& c) {
+    std::vector<std::uint32_t> palette;
+    for (int i = 0; i < 1 << c.bitCount; ++i)
+        palette.push_back(PaletteEntry(i));
+    const int height = static_cast<int>(c.rows.size());
+    Image expected(kRleWidth, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < kRleWidth; ++x)
+            expected.SetPixel(
+                x, y, PaletteEntry(c.rows.at(static_cast<std::size_t>(y)).at(static_cast<std::size_t>(x))));
+    return {c.name, bmp_test::RleFile(c.bitCount, kRleWidth, height, palette, c.stream), expected};
+}
+
+TEST(DecodeBmp, ExpandsRleBottomRowFirst) {
+    for (const RleCase& c : kRleCases) {
+        const Accepted picture = RlePicture(c);
+        SCOPED_TRACE(picture.name);
+        Image image;
+        ASSERT_NO_THROW(image = DecodeBmp(picture.file.Build()));
+        EXPECT_EQ(image, picture.expected);
+    }
+}
+
 TEST(DecodeBmp, ScalesNarrowChannelsToEightBits) {
     BmpFile file;
     file.width = 3;
@@ -163,7 +240,8 @@ TEST(DecodeBmp, APaletteCutShortByThePixelDataServesTheIndicesItHolds) {
 
 TEST(DecodeBmp, EveryTruncationIsRefused) {
     for (const Accepted& c : {Indexed(12, 4, 16, false, false), Direct(40, 24, false),
-                              Fields("V5 bit fields", 124, 32, true, {0xFF0000, 0xFF00, 0xFF})}) {
+                              Fields("V5 bit fields", 124, 32, true, {0xFF0000, 0xFF00, 0xFF}),
+                              RlePicture(kRleCases[5])}) { // its data ends before the last row does
         SCOPED_TRACE(c.name);
         const Bytes whole = c.file.Build();
         for (std::size_t size = 0; size < whole.size(); ++size)
@@ -196,6 +274,14 @@ Bytes BitFields16(std::vector<std::uint32_t> masks) {
         f.colorsUsed = 0;
         f.masks = masks;
         f.pixels = PackRows(kWidth, kHeight, false, 16, [](int, int) { return 0u; });
+    });
+}
+
+// An RLE stream in a picture of the base's size and palette, at 8 or 4 bits.
+Bytes Rle(int bitCount, Bytes stream, std::int32_t height = kHeight) {
+    return With([&](BmpFile& f) {
+        f = bmp_test::RleFile(bitCount, kWidth, height, f.palette, std::move(stream));
+        f.colorsUsed = static_cast<std::uint32_t>(f.palette.size());
     });
 }
 
@@ -246,9 +332,44 @@ const Refused kRefused[] = {
      [] { return With([](BmpFile& f) { f.headerSize = 12; f.bitCount = 16; }); }, "bit depth 16"},
     {"core header, 32 bits",
      [] { return With([](BmpFile& f) { f.headerSize = 12; f.bitCount = 32; }); }, "bit depth 32"},
-    {"RLE8", [] { return With([](BmpFile& f) { f.compression = 1; }); }, "RLE8 compression is not supported"},
-    {"RLE4",
-     [] { return With([](BmpFile& f) { f.compression = 2; f.bitCount = 4; }); }, "RLE4 compression is not supported"},
+    {"RLE8 at 4 bits",
+     [] { return With([](BmpFile& f) { f.compression = 1; f.bitCount = 4; }); },
+     "RLE8 compression with 4 bits per pixel"},
+    {"RLE4 at 8 bits",
+     [] { return With([](BmpFile& f) { f.compression = 2; }); }, "RLE4 compression with 8 bits per pixel"},
+    {"RLE top-down",
+     [] { return Rle(8, {0x00, 0x01}, -kHeight); }, "a top-down bitmap cannot be RLE compressed"},
+    {"RLE data missing", [] { return Rle(8, {}); }, "the RLE data is cut short"},
+    {"RLE data ending at the right edge of a row not the last",
+     [] { return Rle(8, {0x09, 0x01, 0x00, 0x00, 0x09, 0x01}); }, "the RLE data is cut short"},
+    {"RLE data ending inside the last row",
+     [] { return Rle(8, {0x09, 0x01, 0x00, 0x00, 0x09, 0x01, 0x00, 0x00, 0x08, 0x01}); },
+     "the RLE data is cut short"},
+    {"RLE data ending inside a delta", [] { return Rle(8, {0x00, 0x02, 0x03}); }, "the RLE data is cut short"},
+    {"RLE absolute run without its padding",
+     [] { return Rle(8, {0x00, 0x03, 0x01, 0x02, 0x03}); }, "the RLE data is cut short"},
+    {"RLE8 run past the right edge", [] { return Rle(8, {0x0A, 0x01}); }, "an RLE run goes past the right edge"},
+    {"RLE4 run one pixel past the right edge",
+     [] { return Rle(4, {0x05, 0x11, 0x05, 0x11}); }, "an RLE run goes past the right edge"},
+    {"RLE absolute run past the right edge",
+     [] { return Rle(8, {0x06, 0x01, 0x00, 0x04, 0x01, 0x02, 0x03, 0x04}); },
+     "an RLE absolute run goes past the right edge"},
+    {"RLE run past the last row",
+     [] { return Rle(8, {0x09, 0x01, 0x00, 0x00, 0x09, 0x01, 0x00, 0x00, 0x09, 0x01, 0x00, 0x00, 0x01, 0x01}); },
+     "an RLE run goes past the last row"},
+    {"RLE end of line past the last row",
+     [] { return Rle(8, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}); },
+     "an RLE end of line goes past the last row"},
+    {"RLE delta past the right edge",
+     [] { return Rle(8, {0x01, 0x01, 0x00, 0x02, 0x09, 0x00}); }, "an RLE delta goes past the right edge"},
+    {"RLE delta past the last row",
+     [] { return Rle(8, {0x00, 0x02, 0x00, 0x04}); }, "an RLE delta goes past the last row"},
+    {"RLE8 index beyond the palette",
+     [] { return Rle(8, {0x01, 0x06, 0x00, 0x01}); }, "colour index 6 beyond the palette"},
+    {"RLE4 index beyond the palette",
+     [] { return Rle(4, {0x00, 0x03, 0x01, 0x70, 0x00, 0x01}); }, "colour index 7 beyond the palette"},
+    {"RLE data past the end of the file",
+     [] { return Patched(Rle(8, {0x00, 0x01}), 10, 0xFFFFFFFF); }, "truncated"},
     {"JPEG", [] { return With([](BmpFile& f) { f.compression = 4; }); }, "JPEG content is not supported"},
     {"PNG", [] { return With([](BmpFile& f) { f.compression = 5; }); }, "PNG content is not supported"},
     {"unknown compression", [] { return With([](BmpFile& f) { f.compression = 6; }); }, "compression 6"},
@@ -291,6 +412,12 @@ TEST(DecodeBmp, RefusesWhatIsMalformedOrUnsupported) {
             EXPECT_NE(message.find(c.detail), std::string::npos) << message;
         }
     }
+}
+
+TEST(DecodeBmp, AnRle4RunOfOnePixelIgnoresTheIndexItDoesNotDraw) {
+    const Image image = DecodeBmp(Rle(4, {0x01, 0x5F, 0x00, 0x01})); // 15 lies beyond the palette
+    EXPECT_EQ(image.Pixel(0, kHeight - 1), PaletteEntry(5));
+    EXPECT_EQ(image.Pixel(1, kHeight - 1), PaletteEntry(0));
 }
 
 TEST(DecodeBmp, TheBaseOfTheRefusedFilesIsValid) {

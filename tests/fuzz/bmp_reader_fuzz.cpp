@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace {
+constexpr std::size_t kRoundTripPixels = std::size_t{1} << 20;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Image image;
     try {
@@ -20,6 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (Color color : image.Pixels())
         if (color > 0x00FFFFFF)
             __builtin_trap();
+    // An RLE file of a few bytes can describe a picture as large as the caps allow, whose round
+    // trip takes longer than the fuzzer's time limit under the sanitizers while covering nothing
+    // that a smaller picture's does not.
+    if (pixels > kRoundTripPixels)
+        return 0;
     if (DecodeBmp(EncodeBmp(image)) != image)
         __builtin_trap();
     return 0;

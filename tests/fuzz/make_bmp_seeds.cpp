@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +47,12 @@ BmpFile BitFields(std::uint32_t headerSize, int bitCount, std::vector<std::uint3
     return file;
 }
 
+// An RLE picture of the same size and palette around a stream written by hand.
+BmpFile Rle(int bitCount, Bytes stream) {
+    return bmp_test::RleFile(bitCount, kWidth, kHeight, Picture(40, bitCount, false).palette,
+                             std::move(stream));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -69,9 +76,14 @@ int main(int argc, char** argv) {
     shortPalette.palette.resize(3);
     shortPalette.colorsUsed = 3;
     seeds.push_back(shortPalette.Build());
-    BmpFile rle = Picture(40, 8, false);
-    rle.compression = 1;
-    seeds.push_back(rle.Build());
+    // Every RLE command: runs, absolute runs with and without padding, a delta, ends of line;
+    // the RLE4 one stops without the end-of-bitmap mark.
+    seeds.push_back(Rle(8, {0x02, 0x10, 0x00, 0x03, 0x20, 0x21, 0x22, 0x00, 0x00, 0x00, 0x01, 0x30,
+                            0x00, 0x02, 0x02, 0x00, 0x02, 0x31, 0x00, 0x00, 0x03, 0x40, 0x00, 0x01})
+                        .Build());
+    seeds.push_back(Rle(4, {0x02, 0x12, 0x00, 0x03, 0x34, 0x50, 0x00, 0x00, 0x00, 0x05, 0x67,
+                            0x89, 0xA0, 0x00, 0x00, 0x00, 0x00, 0x02, 0x01, 0x00, 0x04, 0xBC})
+                        .Build());
 
     Image capture(267, 93);
     for (int x = 0; x < capture.Width(); ++x)
