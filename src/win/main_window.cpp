@@ -68,10 +68,9 @@ TfMain::TfMain() : font_(CreateTahoma()), tiMain(kMainTimerId, kMainTimerInterva
     mmMain = CreateMainMenu();
     RECT frame{0, 0, app::Scale(kClientWidth), app::Scale(kClientHeight)};
     ::AdjustWindowRectEx(&frame, kWindowStyle, TRUE, 0);
-    HICON icon = ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_ZENTRIK));
     // The position is a place on the screen, in its pixels.
     Create("TfMain", 0, kWindowStyle, "Zentrik", 411, 250, frame.right - frame.left, frame.bottom - frame.top,
-           nullptr, mmMain, icon);
+           nullptr, mmMain, IDI_ZENTRIK);
     SetClientSize(Handle(), app::Scale(kClientWidth), app::Scale(kClientHeight));
     app::SetMainWindow(Handle());
 
