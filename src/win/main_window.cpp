@@ -6,6 +6,7 @@
 #include "win/app.h"
 #include "win/main_menu.h"
 #include "win/registry.h"
+#include "win/text_label.h"
 
 #include <cassert>
 
@@ -42,8 +43,12 @@ HWND CreateButton(HWND parent, const char* caption, DWORD style, win::Bounds bou
                               font);
 }
 
-HWND CreateLabel(HWND parent, const char* text, win::Bounds bounds, HFONT font) {
-    return win::CreateControl(parent, "STATIC", text, SS_LEFTNOWORDWRAP, 0, bounds, -1, font);
+// A label sized to its text, its top left corner at the scaled 96-DPI place. It lies under the
+// other controls, so that a box beside it hides what its text overruns.
+HWND CreateLabel(HWND parent, const char* text, int left, int top, HFONT font) {
+    HWND label = win::CreateLabel(parent, -1, app::Scale(left), app::Scale(top), text, font);
+    ::SetWindowPos(label, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return label;
 }
 
 // Makes the client area exactly the wanted size, whatever the frame and menu bar take.
@@ -63,10 +68,9 @@ TfMain::TfMain() : font_(CreateTahoma()), tiMain(kMainTimerId, kMainTimerInterva
     mmMain = CreateMainMenu();
     RECT frame{0, 0, app::Scale(kClientWidth), app::Scale(kClientHeight)};
     ::AdjustWindowRectEx(&frame, kWindowStyle, TRUE, 0);
-    HICON icon = ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_ZENTRIK));
     // The position is a place on the screen, in its pixels.
     Create("TfMain", 0, kWindowStyle, "Zentrik", 411, 250, frame.right - frame.left, frame.bottom - frame.top,
-           nullptr, mmMain, icon);
+           nullptr, mmMain, IDI_ZENTRIK);
     SetClientSize(Handle(), app::Scale(kClientWidth), app::Scale(kClientHeight));
     app::SetMainWindow(Handle());
 
@@ -107,10 +111,10 @@ void TfMain::CreateControls() {
     btStat2500 =
         CreateButton(gbDig2500.Handle(), "Статистика", 0, {95, 17, 75, 25}, kStatButtonBase + 1, font);
 
-    laDigTry = CreateLabel(self, "Количество попыток", {8, 14, 107, 13}, font);
-    CreateLabel(self, "Номер замка", {8, 42, 63, 13}, font);
-    laHero = CreateLabel(self, "Герой", {128, 42, 30, 13}, font);
-    laSaveDir = CreateLabel(self, "Папка для сохранений", {8, 67, 115, 13}, font);
+    laDigTry = CreateLabel(self, "Количество попыток", 8, 14, font);
+    CreateLabel(self, "Номер замка", 8, 42, font);
+    laHero = CreateLabel(self, "Герой", 128, 42, font);
+    laSaveDir = CreateLabel(self, "Папка для сохранений", 8, 67, font);
 
     sbMain.Create(self, {0, 229, 255, 19}, {70, 150, 50}, font);
 }

@@ -10,6 +10,11 @@ void StatusBar::Create(HWND parent, win::Bounds bounds, std::initializer_list<in
     // Placed where the layout says, not where the control would align itself.
     handle_ = win::CreateControl(parent, STATUSCLASSNAMEA, "", CCS_NOPARENTALIGN | CCS_NORESIZE, 0, bounds,
                                  -1, font);
+    // Its bottom edge is scaled, not its height: at the window's bottom, a top and a height
+    // scaled apart reach a pixel below the client area at 144 DPI.
+    const int height = app::Scale(bounds.top + bounds.height) - app::Scale(bounds.top);
+    ::SetWindowPos(handle_, nullptr, 0, 0, app::Scale(bounds.width), height,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     std::vector<int> rightEdges;
     int edge = 0;
     for (const int width : panelWidths) {

@@ -3,6 +3,17 @@
 #include "win/app.h"
 
 namespace win {
+namespace {
+
+// The icon resource at the size the two system metrics give: LoadImageA picks the frame of
+// that size, where LoadIconA always takes the large one.
+HICON LoadIconAtSize(HINSTANCE instance, int id, int widthMetric, int heightMetric) {
+    return static_cast<HICON>(::LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_ICON,
+                                           ::GetSystemMetrics(widthMetric), ::GetSystemMetrics(heightMetric),
+                                           0));
+}
+
+} // namespace
 
 Window::~Window() {
     if (handle_ && ::IsWindow(handle_)) {
@@ -12,7 +23,7 @@ Window::~Window() {
 }
 
 void Window::Create(const char* className, DWORD exStyle, DWORD style, const char* caption, int x, int y,
-                    int width, int height, HWND parent, HMENU menu, HICON icon, HBRUSH background) {
+                    int width, int height, HWND parent, HMENU menu, int iconId, HBRUSH background) {
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
     WNDCLASSEXA existing{sizeof existing};
     if (!::GetClassInfoExA(instance, className, &existing)) {
@@ -21,8 +32,11 @@ void Window::Create(const char* className, DWORD exStyle, DWORD style, const cha
         windowClass.hInstance = instance;
         windowClass.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
         windowClass.hbrBackground = background;
-        windowClass.hIcon = icon;
-        windowClass.hIconSm = icon;
+        // Loaded once, with the class, which keeps them for as long as the program runs.
+        if (iconId) {
+            windowClass.hIcon = LoadIconAtSize(instance, iconId, SM_CXICON, SM_CYICON);
+            windowClass.hIconSm = LoadIconAtSize(instance, iconId, SM_CXSMICON, SM_CYSMICON);
+        }
         windowClass.lpszClassName = className;
         ::RegisterClassExA(&windowClass);
     }

@@ -18,8 +18,10 @@ public:
 
 protected:
     // Registers the class once (by name) and creates the window with this object behind it.
-    void Create(const char* className, DWORD exStyle, DWORD style, const char* caption, int x, int y, int width,
-                int height, HWND parent = nullptr, HMENU menu = nullptr, HICON icon = nullptr,
+    // `iconId` is the class's icon resource (0 for none): its large and its small icon each
+    // come from the resource's frame of that size, not one frame shrunk.
+    void Create(const char* className, DWORD exStyle, DWORD style, const char* caption, int x, int y,
+                int width, int height, HWND parent = nullptr, HMENU menu = nullptr, int iconId = 0,
                 HBRUSH background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 
     // The object's own handling. Return true when the message was handled, with its result

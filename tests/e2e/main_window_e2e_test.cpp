@@ -48,17 +48,18 @@ struct ExpectedControl {
     const char* className;
     const char* text;
     const char* parentText; // the group box that holds it; nullptr for the window itself
+    // A label is sized to its text (dpi_e2e_test.cpp): width 0, only its place is checked.
     int left, top, width, height;
 };
 
 const ExpectedControl kLayout[] = {
-    {"Static", "Количество попыток", nullptr, 8, 14, 107, 13},
+    {"Static", "Количество попыток", nullptr, 8, 14, 0, 0},
     {"Edit", "1", nullptr, 122, 11, 47, 22},
-    {"Static", "Номер замка", nullptr, 8, 42, 63, 13},
+    {"Static", "Номер замка", nullptr, 8, 42, 0, 0},
     {"Edit", "1", nullptr, 77, 39, 39, 22},
-    {"Static", "Герой", nullptr, 128, 42, 30, 13},
+    {"Static", "Герой", nullptr, 128, 42, 0, 0},
     {"ComboBox", "Левый", nullptr, 164, 39, 83, 21},
-    {"Static", "Папка для сохранений", nullptr, 8, 67, 115, 13},
+    {"Static", "Папка для сохранений", nullptr, 8, 67, 0, 0},
     {"Edit", "C:\\Games\\Heroes\\Games\\tmp", nullptr, 8, 86, 239, 21},
     {"Button", "Копать за 5000", nullptr, 8, 113, 180, 52},
     {"Button", "Копать", "Копать за 5000", 10, 17, 75, 25},
@@ -113,8 +114,9 @@ TEST_F(MainWindowEndToEnd, OpensWithItsCaptionClientSizeAndLayout) {
             if (ClassName(child) != expected.className || Text(child) != expected.text)
                 continue;
             const RECT place = testing_support::RectInParent(child);
-            if (place.left == expected.left && place.top == expected.top &&
-                place.right - place.left == expected.width && place.bottom - place.top == expected.height)
+            const bool sizeMatches = expected.width == 0 || (place.right - place.left == expected.width &&
+                                                             place.bottom - place.top == expected.height);
+            if (place.left == expected.left && place.top == expected.top && sizeMatches)
                 found = true;
         }
         EXPECT_TRUE(found);

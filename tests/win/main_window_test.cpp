@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 #include "support/keyboard.h"
 #include "win/app.h"
+#include "win/handles.h"
 
 #include <commctrl.h>
 
@@ -209,6 +210,30 @@ TEST_F(MainWindowTest, EveryControlUsesEightPointTahoma) {
                                  sizeof font, &font));
         EXPECT_STREQ(font.lfFaceName, "Tahoma");
         EXPECT_EQ(font.lfHeight, -11);
+    }
+}
+
+// The title bar and the taskbar show the icon's own frame of their size, not the large one
+// shrunk.
+TEST_F(MainWindowTest, ClassIconsAreTheFramesOfTheSystemSizes) {
+    Open();
+    struct Case {
+        int index;
+        int widthMetric;
+        int heightMetric;
+    };
+    for (const Case& c :
+         {Case{GCLP_HICON, SM_CXICON, SM_CYICON}, Case{GCLP_HICONSM, SM_CXSMICON, SM_CYSMICON}}) {
+        SCOPED_TRACE(c.index);
+        const auto icon = reinterpret_cast<HICON>(::GetClassLongPtrA(Window(), c.index));
+        ICONINFO info{};
+        ASSERT_TRUE(::GetIconInfo(icon, &info));
+        const win::GdiObject<HBITMAP> colour(info.hbmColor);
+        const win::GdiObject<HBITMAP> mask(info.hbmMask);
+        BITMAP bitmap{};
+        ASSERT_TRUE(::GetObjectA(colour.Get(), sizeof bitmap, &bitmap));
+        EXPECT_EQ(bitmap.bmWidth, ::GetSystemMetrics(c.widthMetric));
+        EXPECT_EQ(bitmap.bmHeight, ::GetSystemMetrics(c.heightMetric));
     }
 }
 
