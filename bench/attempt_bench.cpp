@@ -20,6 +20,9 @@
 namespace {
 
 constexpr int kAttemptsPerMode = 5;
+// Looks at the game window before every key, click and the capture of an attempt.
+constexpr int kLooksPerAttempt = 28;
+constexpr int kTimedLooks = 10000;
 // The script's own waits at speed 1 with a ".GM1" save and castle 1.
 constexpr double kWaitsMs[2] = {3400, 3300};
 
@@ -126,10 +129,25 @@ int main() {
         return 1;
     }
 
+    // The look at the game window before each step, with the game in front.
+    const bench::Stopwatch lookWatch;
+    int inFront = 0;
+    for (int look = 0; look < kTimedLooks; ++look)
+        inFront += desktop.Standing(settings.game) == WindowStanding::InFront;
+    const double lookMs = lookWatch.Milliseconds() / kTimedLooks;
+    if (inFront != kTimedLooks) {
+        std::fprintf(stderr, "the game was not in front for every look\n");
+        return 1;
+    }
+
     std::printf("attempt overhead at speed 1, screen %d x %d, game window %d x %d\n",
                 ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN), rect.Right - rect.Left,
                 rect.Bottom - rect.Top);
     Report("  mode 0", timings[0], kWaitsMs[0]);
     Report("  mode 1", timings[1], kWaitsMs[1]);
+    std::printf("  of which the looks at the game window: %.1f us each, %d an attempt = %.3f ms = %.4f%% of "
+                "the waits\n",
+                1000 * lookMs, kLooksPerAttempt, kLooksPerAttempt * lookMs,
+                100 * kLooksPerAttempt * lookMs / kWaitsMs[1]);
     return 0;
 }

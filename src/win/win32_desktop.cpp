@@ -122,10 +122,13 @@ WindowRectangle Win32Desktop::WindowRect(WindowHandle window) {
 
 WindowStanding Win32Desktop::Standing(WindowHandle window) {
     const HWND hwnd = ToHwnd(window);
-    if (!::IsWindow(hwnd))
-        return WindowStanding::Gone;
+    // The style tells visible and minimised in one call, which under Wine crosses to the
+    // server for another program's window; a window that is gone has none.
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrA(hwnd, GWL_STYLE));
+    if (!(style & WS_VISIBLE))
+        return ::IsWindow(hwnd) ? WindowStanding::Behind : WindowStanding::Gone;
     // A minimised window can still be the active one, and takes no clicks.
-    if (::IsIconic(hwnd) || !::IsWindowVisible(hwnd))
+    if (style & WS_MINIMIZE)
         return WindowStanding::Behind;
     const HWND front = ::GetForegroundWindow();
     if (front == hwnd)
