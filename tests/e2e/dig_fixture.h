@@ -393,8 +393,9 @@ protected:
         EXPECT_EQ(window.PanelText(1), kFinished);
     }
 
-    // Every event the game has received equals the attempts' scripts, one after another.
-    void ExpectGameReceived(const std::vector<std::pair<ScriptSettings, int>>& runs) {
+    // Every event the game has received equals the attempts' scripts, one after another,
+    // sent at the speed factor of "Сверх быстрая" (1) unless another is given.
+    void ExpectGameReceived(const std::vector<std::pair<ScriptSettings, int>>& runs, int speed = 1) {
         std::vector<LogLine> expected;
         int attempt = 0;
         for (const auto& [script, attempts] : runs)
@@ -418,15 +419,18 @@ protected:
         EXPECT_TRUE(testing_support::Notes(game->LogPath()).empty());
 
         // Which speed is in effect, not how fast: from step 10's click to step 12's Esc lie
-        // its own 50 ms and the long wait of 2000 ms at "Сверх быстрая"; at "Быстрая" they
-        // would be 100 and 2500, 2600 ms in all.
+        // its own wait and the long wait, 2050 ms in all at "Сверх быстрая", 2600 at
+        // "Быстрая", 2700 at "Средняя", 2900 at "Медленная"; each speed's gap lies below the
+        // next one's.
+        const auto gapAt = [](int factor) { return 50 * factor + std::min(50 * (10 * factor + 30), 2500); };
+        const long long shortest = gapAt(speed) - 50, longest = gapAt(2 * speed);
         int longWaits = 0;
         for (std::size_t i = 0; i + 1 < same; ++i)
             if (expected[i].kind == "LBUTTONUP" && expected[i].b == 225) {
                 ++longWaits;
                 const long long gap = logged[i + 1].ms - logged[i].ms;
-                EXPECT_GE(gap, 2000) << "long wait " << longWaits;
-                EXPECT_LT(gap, 2600) << "long wait " << longWaits;
+                EXPECT_GE(gap, shortest) << "long wait " << longWaits;
+                EXPECT_LT(gap, longest) << "long wait " << longWaits;
             }
         EXPECT_EQ(longWaits, attempt);
     }

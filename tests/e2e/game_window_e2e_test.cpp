@@ -146,12 +146,15 @@ TEST_F(GameWindowEndToEnd, QWithZentrikInFrontStopsTheRunAfterTheAttemptWhichThe
     const ZentrikWindow window = zentrik->Window();
     window.SetResultsFolder(results);
     window.SetAttempts(5);
+    // Zentrik then stays in front for a step of 200 ms before the run takes the front back,
+    // time enough for this test to press Q on a busy machine.
+    window.SetSpeed(kNormalItem);
     const std::vector<std::string> settings = SettingTexts(zentrik->Main());
     zentrik->BringToFront();
     window.PressDig(0);
 
-    // The user comes back to Zentrik during attempt 2's clicks and presses Q the moment it
-    // is in front, before the run takes the front back for the game.
+    // The user comes back to Zentrik during attempt 2's clicks and presses Q while it is in
+    // front, before the run takes the front back for the game.
     ASSERT_TRUE(Logged(game->LogPath(), EventsUpTo(2, {0, "LBUTTONDOWN", 300, 60})))
         << "attempt 2 did not begin";
     ::SetForegroundWindow(zentrik->Main());
@@ -167,7 +170,7 @@ TEST_F(GameWindowEndToEnd, QWithZentrikInFrontStopsTheRunAfterTheAttemptWhichThe
     EXPECT_EQ(window.PanelText(0), CounterText(2, 5));
     EXPECT_EQ(window.PanelText(1), kFinished);
     // Attempt 2 to its last key, in the game, and nothing after it; nothing typed into Zentrik.
-    ExpectGameReceived({{kScript, 2}});
+    ExpectGameReceived({{kScript, 2}}, 4);
     EXPECT_EQ(SettingTexts(zentrik->Main()), settings);
     EXPECT_EQ(
         EntryNames(results + "\\5000"),
