@@ -1,11 +1,4 @@
 # The same build for 64-bit Windows. The program we ship is 32-bit; this one runs the Wine
-# tests on machines that cannot execute 32-bit code (scripts/test.sh chooses).
-set(CMAKE_SYSTEM_NAME Windows)
+# tests on machines that cannot execute 32-bit code (scripts/wine-arch.sh).
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw.cmake)

@@ -53,6 +53,21 @@ std::vector<std::string> SettingTexts(HWND main) {
 
 class GameWindowEndToEnd : public DigEndToEnd {
 protected:
+    // The game of kRows and Zentrik, set for a run of that many attempts filing into
+    // `results`.
+    void StartFor(int attempts, const std::string& gameOptions = "") {
+        ASSERT_NO_FATAL_FAILURE(Start("SAVE1.GM1", kRows, gameOptions));
+        results = folder->Path("Results");
+        zentrik->Window().SetResultsFolder(results);
+        zentrik->Window().SetAttempts(attempts);
+    }
+
+    // "Копать" of "Копать за 5000", pressed with Zentrik in front as the user does.
+    void PressDig() const {
+        zentrik->BringToFront();
+        zentrik->Window().PressDig(0);
+    }
+
     // Waits for the message box a failed run ends with; its text, or empty on time-out.
     std::string WaitForMessageBox() const {
         std::string text;
@@ -71,19 +86,17 @@ protected:
         ::PostMessageA(box, WM_COMMAND, IDOK, 0);
         EXPECT_TRUE(testing_support::WaitUntil([&] { return !::IsWindow(box); }, 5000));
     }
+
+    std::string results;
 };
 
 TEST_F(GameWindowEndToEnd, GameKilledMidRunEndsTheRunAndNothingReachesTheWindowLeftInFront) {
-    ASSERT_NO_FATAL_FAILURE(Start("SAVE1.GM1", kRows));
+    ASSERT_NO_FATAL_FAILURE(StartFor(3));
     // Where the game stood: it takes the game's clicks and keys once the game is gone.
     StandInGame witness(*folder, {}, "", "Свидетель");
     ASSERT_NE(witness.Window(), nullptr);
-    const std::string results = folder->Path("Results");
     const ZentrikWindow window = zentrik->Window();
-    window.SetResultsFolder(results);
-    window.SetAttempts(3);
-    zentrik->BringToFront();
-    window.PressDig(0);
+    PressDig();
 
     // Killed in the long wait of attempt 2, after its hero click, with the witness brought
     // to the front in its place.
@@ -111,13 +124,9 @@ TEST_F(GameWindowEndToEnd, GameKilledMidRunEndsTheRunAndNothingReachesTheWindowL
 }
 
 TEST_F(GameWindowEndToEnd, GameMinimisedMidRunIsRestoredAndReceivesEveryAttemptWhole) {
-    ASSERT_NO_FATAL_FAILURE(Start("SAVE1.GM1", kRows));
-    const std::string results = folder->Path("Results");
+    ASSERT_NO_FATAL_FAILURE(StartFor(3));
     const ZentrikWindow window = zentrik->Window();
-    window.SetResultsFolder(results);
-    window.SetAttempts(3);
-    zentrik->BringToFront();
-    window.PressDig(0);
+    PressDig();
 
     ASSERT_TRUE(Logged(game->LogPath(), EventsUpTo(2, {0, "LBUTTONUP", 260, 225})))
         << "attempt 2 did not begin";
@@ -141,17 +150,13 @@ TEST_F(GameWindowEndToEnd, QWithZentrikInFrontStopsTheRunAfterTheAttemptWhichThe
     // the run does at its clicks, and a click on the game would bring the game forward
     // itself: here the game's clicks leave Zentrik in front until the run brings the game
     // back.
-    ASSERT_NO_FATAL_FAILURE(Start("SAVE1.GM1", kRows, "--click-activates 0"));
-    const std::string results = folder->Path("Results");
+    ASSERT_NO_FATAL_FAILURE(StartFor(5, "--click-activates 0"));
     const ZentrikWindow window = zentrik->Window();
-    window.SetResultsFolder(results);
-    window.SetAttempts(5);
     // Zentrik then stays in front for a step of 200 ms before the run takes the front back,
     // time enough for this test to press Q on a busy machine.
     window.SetSpeed(kNormalItem);
     const std::vector<std::string> settings = SettingTexts(zentrik->Main());
-    zentrik->BringToFront();
-    window.PressDig(0);
+    PressDig();
 
     // The user comes back to Zentrik during attempt 2's clicks and presses Q while it is in
     // front, before the run takes the front back for the game.
