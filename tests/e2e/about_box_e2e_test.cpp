@@ -1,6 +1,7 @@
 #include "support/desktop_capture.h"
 #include "support/game_key.h"
 #include "support/process.h"
+#include "support/window_geometry.h"
 #include "win/about_ids.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,7 @@ using testing_support::ProgramFolder;
 using testing_support::WaitForWindow;
 
 std::string ControlText(HWND box, int parent, int id) {
-    char text[256] = {};
-    ::SendMessageA(::GetDlgItem(::GetDlgItem(box, parent), id), WM_GETTEXT, sizeof text,
-                   reinterpret_cast<LPARAM>(text));
-    return text;
+    return testing_support::ControlText(::GetDlgItem(::GetDlgItem(box, parent), id));
 }
 
 void PressF1(HWND window) {

@@ -17,6 +17,7 @@
 
 namespace {
 
+using testing_support::ControlText;
 using testing_support::ProgramFolder;
 using testing_support::RectInParent;
 
@@ -35,13 +36,6 @@ const LabelPlace kMainLabels[] = {
     {"Герой", 128, 42},
     {"Папка для сохранений", 8, 67},
 };
-
-// A control's text: WM_GETTEXT reaches into the other process, GetWindowText does not.
-std::string Text(HWND window) {
-    char text[1024] = {};
-    ::SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
-}
 
 std::vector<HWND> Children(HWND parent) {
     std::vector<HWND> children;
@@ -72,7 +66,7 @@ win::GdiObject<HFONT> Tahoma(int height96, int dpi) {
 // The room the label's text takes in the font: one line as wide as the text, or for a label
 // that wraps, its lines broken within the label's width.
 SIZE TextRoom(HDC dc, HWND label) {
-    const std::string text = Text(label);
+    const std::string text = ControlText(label);
     const RECT place = RectInParent(label);
     if ((::GetWindowLongA(label, GWL_STYLE) & SS_TYPEMASK) == SS_LEFT) {
         RECT room{0, 0, place.right - place.left, 0};
@@ -93,7 +87,7 @@ void ExpectLabelsHoldTheirText(HWND window, int fontHeight96, int dpi) {
     win::WindowDc dc(nullptr);
     win::SelectGuard selected(dc.Get(), font.Get());
     for (HWND label : labels) {
-        const std::string text = Text(label);
+        const std::string text = ControlText(label);
         if (text.empty())
             continue;
         const RECT place = RectInParent(label);
@@ -112,8 +106,8 @@ void ExpectInsideTheirParents(HWND parent) {
         const RECT place = RectInParent(child);
         EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.right <= client.right &&
                     place.bottom <= client.bottom)
-            << '"' << Text(child) << "\" at " << place.left << ',' << place.top << '-' << place.right << ','
-            << place.bottom << " in a client area of " << client.right << " x " << client.bottom;
+            << '"' << ControlText(child) << "\" at " << place.left << ',' << place.top << '-' << place.right
+            << ',' << place.bottom << " in a client area of " << client.right << " x " << client.bottom;
         ExpectInsideTheirParents(child);
     }
 }
@@ -147,11 +141,12 @@ void CheckRightNeighbours(HWND window, int dpi) {
         if (!neighbour)
             continue;
         const long overlap = place.right - nearest.left;
-        std::printf("[ neighbour] %d dpi: \"%s\" ends %ld px %s \"%s\"\n", dpi, Text(label).c_str(),
+        std::printf("[ neighbour] %d dpi: \"%s\" ends %ld px %s \"%s\"\n", dpi, ControlText(label).c_str(),
                     overlap < 0 ? -overlap : overlap, overlap > 0 ? "under" : "before",
-                    Text(neighbour).c_str());
+                    ControlText(neighbour).c_str());
         if (overlap > 0) {
-            EXPECT_TRUE(Above(neighbour, label)) << '"' << Text(label) << "\" is drawn over its neighbour";
+            EXPECT_TRUE(Above(neighbour, label))
+                << '"' << ControlText(label) << "\" is drawn over its neighbour";
         }
     }
 }

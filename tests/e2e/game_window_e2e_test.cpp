@@ -3,6 +3,7 @@
 // script's keys and clicks reach the game or nothing.
 
 #include "dig_fixture.h"
+#include "support/window_geometry.h"
 
 namespace {
 
@@ -38,13 +39,11 @@ std::vector<std::string> SettingTexts(HWND main) {
     ::EnumChildWindows(
         main,
         [](HWND child, LPARAM found) {
-            char className[64] = {}, text[512] = {};
+            char className[64] = {};
             ::GetClassNameA(child, className, sizeof className);
-            if (std::string(className) == "Edit" || std::string(className) == "ComboBox") {
-                ::SendMessageA(child, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-                reinterpret_cast<std::vector<std::string>*>(found)->push_back(std::string(className) + ": " +
-                                                                              text);
-            }
+            if (std::string(className) == "Edit" || std::string(className) == "ComboBox")
+                reinterpret_cast<std::vector<std::string>*>(found)->push_back(
+                    std::string(className) + ": " + testing_support::ControlText(child));
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&texts));

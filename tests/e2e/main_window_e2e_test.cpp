@@ -16,19 +16,13 @@
 namespace {
 
 using testing_support::ChildProcess;
+using testing_support::ControlText;
 using testing_support::GameKey;
 using testing_support::ProgramFolder;
 using testing_support::WaitForWindow;
 
 std::string ZentrikCommand() {
     return '"' + ProgramFolder() + "Zentrik.exe\"";
-}
-
-// A control's text: WM_GETTEXT reaches into the other process, GetWindowText does not.
-std::string Text(HWND window) {
-    char text[1024] = {};
-    ::SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
 }
 
 std::string ClassName(HWND window) {
@@ -105,13 +99,13 @@ TEST_F(MainWindowEndToEnd, OpensWithItsCaptionClientSizeAndLayout) {
         if (expected.parentText) {
             parent = nullptr;
             for (HWND child : Children(window))
-                if (Text(child) == expected.parentText)
+                if (ControlText(child) == expected.parentText)
                     parent = child;
             ASSERT_NE(parent, nullptr);
         }
         bool found = false;
         for (HWND child : Children(parent)) {
-            if (ClassName(child) != expected.className || Text(child) != expected.text)
+            if (ClassName(child) != expected.className || ControlText(child) != expected.text)
                 continue;
             const RECT place = testing_support::RectInParent(child);
             const bool sizeMatches = expected.width == 0 || (place.right - place.left == expected.width &&
@@ -199,7 +193,7 @@ TEST_F(MainWindowEndToEnd, MissingGameKeyIsReportedBeforeTheWindowOpens) {
     ASSERT_NE(window, nullptr);
     HWND folder = nullptr;
     for (HWND child : Children(window))
-        if (ClassName(child) == "Edit" && Text(child) == "C:\\")
+        if (ClassName(child) == "Edit" && ControlText(child) == "C:\\")
             folder = child;
     EXPECT_NE(folder, nullptr);
 }

@@ -4,6 +4,12 @@
 
 namespace testing_support {
 
+std::string ControlText(HWND control) {
+    char text[1024] = {};
+    ::SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
 RECT RectInParent(HWND child) {
     RECT rect{};
     ::GetWindowRect(child, &rect);

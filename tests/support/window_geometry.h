@@ -7,6 +7,10 @@
 
 namespace testing_support {
 
+// A control's text, also of another process's control (WM_GETTEXT reaches across,
+// GetWindowText does not).
+std::string ControlText(HWND control);
+
 // A child window's rectangle in its parent's client area.
 RECT RectInParent(HWND child);
 
