@@ -33,20 +33,19 @@ bool Logged(const std::string& log, std::size_t events) {
     return testing_support::WaitUntil([&] { return testing_support::ReadLog(log).size() >= events; }, 30000);
 }
 
+BOOL CALLBACK CollectSettingText(HWND child, LPARAM texts) {
+    char className[64] = {};
+    ::GetClassNameA(child, className, sizeof className);
+    if (std::string(className) == "Edit" || std::string(className) == "ComboBox")
+        reinterpret_cast<std::vector<std::string>*>(texts)->push_back(std::string(className) + ": " +
+                                                                      testing_support::ControlText(child));
+    return TRUE;
+}
+
 // The text of every edit box and list of the window: the settings a user sees.
 std::vector<std::string> SettingTexts(HWND main) {
     std::vector<std::string> texts;
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM found) {
-            char className[64] = {};
-            ::GetClassNameA(child, className, sizeof className);
-            if (std::string(className) == "Edit" || std::string(className) == "ComboBox")
-                reinterpret_cast<std::vector<std::string>*>(found)->push_back(
-                    std::string(className) + ": " + testing_support::ControlText(child));
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&texts));
+    ::EnumChildWindows(main, &CollectSettingText, reinterpret_cast<LPARAM>(&texts));
     return texts;
 }
 
