@@ -31,3 +31,8 @@ add_subdirectory(tests/win)
 add_subdirectory(tests/e2e)
 add_subdirectory(bench)
 add_subdirectory(demo)
+
+# windres reports no dependencies: the files the script pulls in are named here, for every
+# folder whose targets compile it.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/res/zentrik.rc DIRECTORY src/win tests/win PROPERTIES
+    OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/res/zentrik.manifest;${PROJECT_SOURCE_DIR}/res/zentrik.ico;${PROJECT_SOURCE_DIR}/res/about.bmp")
