@@ -65,7 +65,24 @@ void AttemptScript::EnsureGameInFront() {
 
 void AttemptScript::ClickGame(MouseActionKind action, int x, int y, std::uint8_t speed) {
     EnsureGameInFront();
-    desktop_.ClickAt(action, x, y, settings_.GameWindow(), speed);
+    const WindowHandle game = settings_.GameWindow();
+    switch (desktop_.ClickAt(action, x, y, game, speed)) {
+    case ClickOutcome::Sent:
+        return;
+    case ClickOutcome::WindowGone:
+        throw GameWindowLost(kGameWindowNotFound);
+    case ClickOutcome::Covered:
+        // Not on the game at the click: closed, minimised meanwhile, or lying under another
+        // program's window that did not take the front.
+        switch (desktop_.Standing(game)) {
+        case WindowStanding::Gone:
+            throw GameWindowLost(kGameWindowNotFound);
+        case WindowStanding::Behind:
+            throw GameWindowLost(kGameWindowNotInFront);
+        case WindowStanding::InFront:
+            throw GameWindowLost(kGameWindowCovered);
+        }
+    }
 }
 
 void AttemptScript::SelectCastle() {
@@ -92,15 +109,6 @@ int AttemptScript::HeroColumn() const {
 
 void AttemptScript::ReleaseRightButton() {
     ClickGame(MouseActionKind::RightUp, kTownX, kTownY, 0);
-}
-
-// On the way out of a failed attempt the button is released unchecked: at the game's point
-// while the game is there, where the cursor stands once it is gone.
-void AttemptScript::ReleaseRightButtonAfterFailure() {
-    if (desktop_.Standing(settings_.GameWindow()) == WindowStanding::Gone)
-        desktop_.MouseAction(MouseActionKind::RightUp, 0);
-    else
-        desktop_.ClickAt(MouseActionKind::RightUp, kTownX, kTownY, settings_.GameWindow(), 0);
 }
 
 void AttemptScript::DigOnce(int mode) {
@@ -140,12 +148,13 @@ void AttemptScript::DigOnce(int mode) {
         ClickGame(RightDown, kTownX, kTownY, settings_.Speed());
         // The right button is held through the capture; a failing capture or a lost game
         // window must not leave it pressed in the system, so it is released before the
-        // failure goes on.
+        // failure goes on, where the cursor stands: still where it went down, while the game's
+        // point converted anew would be the screen's corner once the game is minimised.
         try {
             Capture(mode);
             ReleaseRightButton();
         } catch (...) {
-            ReleaseRightButtonAfterFailure();
+            desktop_.MouseAction(MouseActionKind::RightUp, 0);
             throw;
         }
     }

@@ -14,8 +14,10 @@ inline constexpr const char* CampaignSaveExt = ".CGM";
 
 inline constexpr const char* kGameWindowNotFound = "Окно героев не найдено.";
 inline constexpr const char* kGameWindowNotInFront = "Окно героев не на переднем плане.";
+inline constexpr const char* kGameWindowCovered = "Окно героев закрыто другим окном.";
 
-// The game window went away during an attempt, or could not be brought back to the front.
+// The game window went away during an attempt, could not be brought back to the front, or
+// lay under another window where the script clicks.
 class GameWindowLost : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -45,8 +47,9 @@ public:
     // Plays one attempt in mode 0 or 1 and returns after the wait of its last key.
     // Before every key stroke, mouse action and the capture the game window is checked: one
     // that is behind is brought to the front again; one that is gone, or stays behind,
-    // ends the attempt with GameWindowLost. A failure of a step leaves at once; in mode 1
-    // the right button held down for the capture is released first.
+    // ends the attempt with GameWindowLost, and so does another window under the cursor at a
+    // button event. A failure of a step leaves at once; in mode 1 the right button held
+    // down for the capture is released first, where the cursor stands.
     void DigOnce(int mode);
 
     // A click at a client point of the game window.
@@ -59,7 +62,6 @@ private:
     void PressKey(int key);
     void Capture(int mode);
     void ReleaseRightButton();
-    void ReleaseRightButtonAfterFailure();
     int HeroColumn() const;
 
     Desktop& desktop_;

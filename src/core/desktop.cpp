@@ -9,29 +9,49 @@ void Desktop::PressKey(int key, std::uint8_t speed) {
     Wait(StepWait(speed));
 }
 
-void Desktop::MouseAction(MouseActionKind action, std::uint8_t speed) {
+// The button events of the action, with a pump after each. With a window to land on, each
+// event is sent only while the cursor is on that window; false when one was held back.
+bool Desktop::SendButtons(MouseActionKind action, WindowHandle onto) {
+    const auto mayLand = [&] { return onto == 0 || CursorOnWindow(onto); };
+    const auto send = [&](MouseButtonEvent event) {
+        SendMouseButton(event);
+        Pump();
+    };
     switch (action) {
-    case MouseActionKind::LeftClick:
-        SendMouseButton(MouseButtonEvent::LeftDown);
-        Pump();
-        SendMouseButton(MouseButtonEvent::LeftUp);
-        Pump();
-        break;
-    case MouseActionKind::RightDown:
-        // The button stays pressed in the system until a RightUp is sent.
-        SendMouseButton(MouseButtonEvent::RightDown);
-        Pump();
-        break;
-    case MouseActionKind::RightUp:
-        SendMouseButton(MouseButtonEvent::RightUp);
-        Pump();
-        break;
+    case MouseActionKind::LeftClick: {
+        if (!mayLand())
+            return false;
+        send(MouseButtonEvent::LeftDown);
+        // Once pressed on the window the button comes up whatever the look finds: left down,
+        // it would drag wherever the user next moves the mouse.
+        const bool stillOnWindow = mayLand();
+        send(MouseButtonEvent::LeftUp);
+        return stillOnWindow;
     }
+    case MouseActionKind::RightDown: // stays pressed in the system until a RightUp is sent
+    case MouseActionKind::RightUp:
+        if (!mayLand())
+            return false;
+        send(action == MouseActionKind::RightDown ? MouseButtonEvent::RightDown : MouseButtonEvent::RightUp);
+        return true;
+    }
+    return false;
+}
+
+void Desktop::MouseAction(MouseActionKind action, std::uint8_t speed) {
+    SendButtons(action, 0);
     Wait(StepWait(speed));
 }
 
-void Desktop::ClickAt(MouseActionKind action, int x, int y, WindowHandle window, std::uint8_t speed) {
-    MoveCursorToClient(window, x, y);
+// A click goes to the window under the cursor, not to the foreground window: one that lies
+// over the point without taking the front would get it. The look comes right before each
+// event, with no pump between them.
+ClickOutcome Desktop::ClickAt(MouseActionKind action, int x, int y, WindowHandle window, std::uint8_t speed) {
+    if (!MoveCursorToClient(window, x, y))
+        return ClickOutcome::WindowGone;
     Pump();
-    MouseAction(action, speed);
+    if (!SendButtons(action, window))
+        return ClickOutcome::Covered;
+    Wait(StepWait(speed));
+    return ClickOutcome::Sent;
 }

@@ -26,6 +26,13 @@ struct WindowRectangle {
 
 enum class MouseActionKind { LeftClick, RightDown, RightUp };
 
+// What became of a click at a client point of a window.
+enum class ClickOutcome {
+    Sent,       // every button event went out with the cursor on the window
+    Covered,    // another window lay under the cursor; the click ended there
+    WindowGone, // the point could not be converted: nothing was sent, the cursor did not move
+};
+
 // Where a window stands for synthetic input, which goes to the foreground window.
 enum class WindowStanding {
     InFront, // it, or a window of its own thread, is the foreground window
@@ -65,8 +72,10 @@ public:
     // then the wait.
     void MouseAction(MouseActionKind action, std::uint8_t speed);
     // Puts the cursor on the client point of the window (converted anew at every call),
-    // pumps, then MouseAction.
-    void ClickAt(MouseActionKind action, int x, int y, WindowHandle window, std::uint8_t speed);
+    // pumps, then MouseAction, except that each button event is sent only while the cursor
+    // is on the window. A left button already pressed on the window still comes up.
+    [[nodiscard]] ClickOutcome ClickAt(MouseActionKind action, int x, int y, WindowHandle window,
+                                       std::uint8_t speed);
 
     // The primary display, pixel for pixel, at its exact size. Neither pumps nor waits.
     // The picture belongs to the desktop and stays as it is until its next grab, so the
@@ -86,12 +95,20 @@ public:
     virtual WindowRectangle WindowRect(WindowHandle window) = 0;
     // Whether input sent now would reach the window. Cheap: asked before every step.
     virtual WindowStanding Standing(WindowHandle window) = 0;
+    // Whether a button event sent now would land on the window: the top-level window under
+    // the cursor is it or another of its own thread's. Cheap: asked before every button event
+    // of a click.
+    virtual bool CursorOnWindow(WindowHandle window) = 0;
 
 protected:
-    // The raw operations under the primitives. None reports a failure.
+    // The raw operations under the primitives.
     // The scan code of a virtual-key code as the system maps it (only its low 8 bits are sent).
     virtual std::uint32_t MapToScanCode(int key) = 0;
     virtual void SendKeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool keyUp) = 0;
     virtual void SendMouseButton(MouseButtonEvent event) = 0;
-    virtual void MoveCursorToClient(WindowHandle window, int x, int y) = 0;
+    // False, with the cursor left where it is, when the point cannot be converted.
+    virtual bool MoveCursorToClient(WindowHandle window, int x, int y) = 0;
+
+private:
+    bool SendButtons(MouseActionKind action, WindowHandle onto);
 };

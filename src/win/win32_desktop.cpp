@@ -34,10 +34,13 @@ void Win32Desktop::SendMouseButton(MouseButtonEvent event) {
     ::mouse_event(static_cast<DWORD>(event), 0, 0, 0, 0);
 }
 
-void Win32Desktop::MoveCursorToClient(WindowHandle window, int x, int y) {
+bool Win32Desktop::MoveCursorToClient(WindowHandle window, int x, int y) {
     POINT point{x, y};
-    ::ClientToScreen(ToHwnd(window), &point);
+    // A window gone since the last look has no client point: the cursor stays where it is.
+    if (!::ClientToScreen(ToHwnd(window), &point))
+        return false;
     ::SetCursorPos(point.x, point.y);
+    return true;
 }
 
 void Win32Desktop::Wait(std::uint32_t milliseconds) {
@@ -138,4 +141,22 @@ WindowStanding Win32Desktop::Standing(WindowHandle window) {
     if (front && ::GetWindowThreadProcessId(front, nullptr) == ::GetWindowThreadProcessId(hwnd, nullptr))
         return WindowStanding::InFront;
     return WindowStanding::Behind;
+}
+
+bool Win32Desktop::CursorOnWindow(WindowHandle window) {
+    POINT cursor{};
+    if (!::GetCursorPos(&cursor))
+        return false;
+    // The window that a click here would reach, as the system hit-tests it: hidden,
+    // disabled and click-through windows are passed over.
+    const HWND hit = ::WindowFromPoint(cursor);
+    const HWND top = hit ? ::GetAncestor(hit, GA_ROOT) : nullptr;
+    const HWND hwnd = ToHwnd(window);
+    if (!top)
+        return false;
+    if (top == hwnd)
+        return true;
+    // A box the game shows itself over its own window takes the game's clicks.
+    const DWORD thread = ::GetWindowThreadProcessId(hwnd, nullptr);
+    return thread != 0 && ::GetWindowThreadProcessId(top, nullptr) == thread;
 }

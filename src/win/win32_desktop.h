@@ -17,6 +17,7 @@ public:
     void BringToFront(WindowHandle window) override;
     WindowRectangle WindowRect(WindowHandle window) override;
     WindowStanding Standing(WindowHandle window) override;
+    bool CursorOnWindow(WindowHandle window) override;
 
     static HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
     static WindowHandle FromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(window); }
@@ -25,7 +26,7 @@ protected:
     std::uint32_t MapToScanCode(int key) override;
     void SendKeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool keyUp) override;
     void SendMouseButton(MouseButtonEvent event) override;
-    void MoveCursorToClient(WindowHandle window, int x, int y) override;
+    bool MoveCursorToClient(WindowHandle window, int x, int y) override;
 
 private:
     // A 32-bit DIB section of the screen's size that the screen is copied into.

@@ -286,8 +286,8 @@ TEST_F(AttemptScriptTest, SpeedChangedByTheCaptureStepAppliesToTheClosingKeys) {
 }
 
 TEST_F(AttemptScriptTest, FailingCaptureLeavesTheAttemptAndModeOneReleasesTheRightButtonFirst) {
-    const std::vector<E> releases{E::Move(kGame, 565, 190), E::Pump(), E::Button(B::RightUp), E::Pump(),
-                                  E::Wait(0)};
+    // Where the cursor stands: still on the point where the button went down.
+    const std::vector<E> releases{E::Button(B::RightUp), E::Pump(), E::Wait(0)};
     for (int mode : {0, 1}) {
         Reset();
         capture = [] { throw std::runtime_error("сбой"); };
@@ -304,8 +304,9 @@ TEST_F(AttemptScriptTest, FailingCaptureLeavesTheAttemptAndModeOneReleasesTheRig
 
 // ---- The game window looked at before every step ----
 
-// A desktop whose game window stands as `standingAt` says for each look, counted from 0; the
-// events recorded before each look are noted.
+// A desktop whose game window stands as `standingAt` says for each look, counted from 0, and
+// lies under the cursor as `onWindowAt` says for each look before a button event; the events
+// recorded before each look, and before each cursor move, are noted.
 class LookingTest : public AttemptScriptTest {
 protected:
     void SetUp() override {
@@ -313,6 +314,16 @@ protected:
             EXPECT_EQ(window, kGame);
             looksAt.push_back(desktop.events.size());
             return standingAt ? standingAt(looksAt.size() - 1) : WindowStanding::InFront;
+        };
+        desktop.cursorOnWindow = [this](WindowHandle window) {
+            EXPECT_EQ(window, kGame);
+            checksAt.push_back(desktop.events.size());
+            return onWindowAt ? onWindowAt(checksAt.size() - 1) : true;
+        };
+        desktop.converts = [this](WindowHandle window) {
+            EXPECT_EQ(window, kGame);
+            movesAt.push_back(desktop.events.size());
+            return convertsAt ? convertsAt(movesAt.size() - 1) : true;
         };
     }
     // Plays the attempt; the message of the GameWindowLost it raised, or empty.
@@ -324,65 +335,148 @@ protected:
         }
         return {};
     }
+    struct Whole {
+        std::vector<E> events;
+        std::vector<std::size_t> looksAt, checksAt, movesAt;
+    };
     // The events and looks of a whole attempt with the game in front throughout.
-    std::pair<std::vector<E>, std::vector<std::size_t>> WholeAttempt(int mode) {
-        Reset();
-        looksAt.clear();
-        standingAt = nullptr;
+    Whole WholeAttempt(int mode) {
+        ClearAll();
         Play(mode);
-        auto whole = std::pair{desktop.events, looksAt};
+        Whole whole{desktop.events, looksAt, checksAt, movesAt};
+        ClearAll();
+        return whole;
+    }
+    void ClearAll() {
         Reset();
         looksAt.clear();
-        return whole;
+        checksAt.clear();
+        movesAt.clear();
+        standingAt = nullptr;
+        onWindowAt = nullptr;
+        convertsAt = nullptr;
     }
 
     std::function<WindowStanding(std::size_t look)> standingAt;
-    std::vector<std::size_t> looksAt;
+    std::function<bool(std::size_t check)> onWindowAt;
+    std::function<bool(std::size_t move)> convertsAt;
+    std::vector<std::size_t> looksAt, checksAt, movesAt;
 };
 
-TEST_F(LookingTest, EveryKeyClickAndTheCaptureIsLookedAtOnceBeforeItIsSent) {
+TEST_F(LookingTest, EveryKeyClickAndTheCaptureIsLookedAtOnceAndEveryButtonEventUnderTheCursor) {
     for (int mode : {0, 1}) {
-        const auto [events, looks] = WholeAttempt(mode);
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        const Whole whole = WholeAttempt(mode);
         // 18 keys, 9 clicks (mode 1: 7 clicks and the two right button events), the capture.
-        ASSERT_EQ(looks.size(), 28u) << "mode " << mode;
-        for (std::size_t look : looks) {
-            ASSERT_LT(look, events.size());
-            const E& next = events[look];
+        ASSERT_EQ(whole.looksAt.size(), 28u);
+        for (std::size_t look : whole.looksAt) {
+            ASSERT_LT(look, whole.events.size());
+            const E& next = whole.events[look];
             EXPECT_TRUE(next.kind == K::KeyDown || next.kind == K::CursorMove || next.kind == K::Grab)
-                << "mode " << mode << ": a look before " << next;
+                << "a look before " << next;
         }
+        // Each button event, right after its look.
+        std::vector<std::size_t> buttonsAt;
+        for (std::size_t i = 0; i < whole.events.size(); ++i)
+            if (whole.events[i].kind == K::Button)
+                buttonsAt.push_back(i);
+        EXPECT_EQ(buttonsAt.size(), mode == 0 ? 18u : 16u);
+        EXPECT_EQ(whole.checksAt, buttonsAt);
     }
 }
 
-struct LostCase {
-    const char* where;
-    int mode;
-    std::size_t look;   // the look at which the window is gone
-    bool captured;      // the capture step ran before it
-    bool releasesRight; // the right button is down and must come up
+enum class Failure {
+    Gone,             // at look `at`, the window is gone for good
+    BehindForGood,    // from look `at` on, minimised: bringing it forward does not help
+    Covered,          // at the button event's look `at`, another window lies under the cursor
+    MinimisedAtClick, // the same, and the game is found minimised
+    NoClientPoint,    // the cursor move `at` finds no client point to convert
 };
 
-TEST_F(LookingTest, GameGoneEndsTheAttemptAtOnceSendingOnlyTheRightButtonsRelease) {
-    const LostCase cases[] = {
-        {"before the first key", 0, 0, false, false},
-        {"before the hero click of step 10", 0, 7, false, false},
-        {"before the T of step 20", 0, 16, false, false},
-        {"before the capture", 0, 21, false, false},
-        {"before the last Esc", 0, 27, true, false},
-        {"mode 1, before the right button goes down", 1, 19, false, false},
-        {"mode 1, before the capture, the right button down", 1, 20, false, true},
-        {"mode 1, before the release of step 26", 1, 21, true, true},
+struct FailureCase {
+    const char* where;
+    int mode;
+    Failure failure;
+    std::size_t at;
+    bool captured;      // the capture step ran before it
+    bool releasesRight; // the right button is down and must come up
+    const char* message;
+};
+
+TEST_F(LookingTest, AFailedLookEndsTheAttemptSendingOnlyTheReleaseOfAHeldButton) {
+    const char* gone = kGameWindowNotFound;
+    const char* behind = kGameWindowNotInFront;
+    const char* covered = kGameWindowCovered;
+    using enum Failure;
+    const FailureCase cases[] = {
+        {"gone before the first key", 0, Gone, 0, false, false, gone},
+        {"gone before the hero click of step 10", 0, Gone, 7, false, false, gone},
+        {"gone before the T of step 20", 0, Gone, 16, false, false, gone},
+        {"gone before the capture", 0, Gone, 21, false, false, gone},
+        {"gone before the last Esc", 0, Gone, 27, true, false, gone},
+        {"mode 1, gone before the right button goes down", 1, Gone, 19, false, false, gone},
+        {"mode 1, gone before the capture, the right button down", 1, Gone, 20, false, true, gone},
+        {"mode 1, gone before the release of step 26", 1, Gone, 21, true, true, gone},
+        {"minimised for good before the capture", 0, BehindForGood, 21, false, false, behind},
+        // Its client point converts to the screen's corner: the release stays where the
+        // button went down.
+        {"mode 1, minimised for good before the release of step 26", 1, BehindForGood, 21, true, true,
+         behind},
+        {"covered at the town click of step 9", 0, Covered, 4, false, false, covered},
+        {"covered between press and release of step 9", 0, Covered, 5, false, false, covered},
+        {"covered at the hero click of step 24", 0, Covered, 16, false, false, covered},
+        {"mode 1, covered where the right button goes down", 1, Covered, 14, false, false, covered},
+        {"mode 1, covered at the release of step 26", 1, Covered, 15, true, true, covered},
+        {"minimised under the cursor at step 8", 0, MinimisedAtClick, 2, false, false, behind},
+        {"no client point for the click of step 4", 0, NoClientPoint, 0, false, false, gone},
+        {"mode 1, no client point for the release of step 26", 1, NoClientPoint, 8, true, true, gone},
     };
-    for (const LostCase& c : cases) {
+    for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.where);
-        const auto [whole, looks] = WholeAttempt(c.mode);
-        // Once gone, the window stays gone.
-        standingAt = [&](std::size_t look) {
-            return look >= c.look ? WindowStanding::Gone : WindowStanding::InFront;
-        };
-        EXPECT_EQ(PlayLosing(c.mode), kGameWindowNotFound);
-        std::vector<E> expected(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(looks.at(c.look)));
-        if (c.releasesRight) // where the cursor stands: the window has no client point any more
+        const Whole whole = WholeAttempt(c.mode);
+        bool clickFailed = false;
+        switch (c.failure) {
+        case Gone:
+        case BehindForGood:
+            standingAt = [&](std::size_t look) {
+                return look < c.at         ? WindowStanding::InFront
+                       : c.failure == Gone ? WindowStanding::Gone
+                                           : WindowStanding::Behind;
+            };
+            break;
+        case Covered:
+        case MinimisedAtClick:
+            onWindowAt = [&](std::size_t check) {
+                clickFailed = clickFailed || check == c.at;
+                return !clickFailed;
+            };
+            standingAt = [&](std::size_t) {
+                return clickFailed && c.failure == MinimisedAtClick ? WindowStanding::Behind
+                                                                    : WindowStanding::InFront;
+            };
+            break;
+        case NoClientPoint:
+            convertsAt = [&](std::size_t move) { return move != c.at; };
+            break;
+        }
+        EXPECT_EQ(PlayLosing(c.mode), c.message);
+
+        const std::size_t failedAt = c.failure == Gone || c.failure == BehindForGood ? whole.looksAt.at(c.at)
+                                     : c.failure == NoClientPoint                    ? whole.movesAt.at(c.at)
+                                                                  : whole.checksAt.at(c.at);
+        std::vector<E> expected(whole.events.begin(),
+                                whole.events.begin() + static_cast<std::ptrdiff_t>(failedAt));
+        if (c.failure == BehindForGood) {
+            expected.push_back(E::Pump());
+            for (int round = 0; round < 10; ++round)
+                expected.insert(expected.end(), {E{.kind = K::BringToFront, .window = kGame}, E::Pump(),
+                                                 E::Wait(round ? 50 : 100)});
+        }
+        // A left button pressed on the game comes up whatever lies under it then.
+        if (whole.events.at(failedAt) == E::Button(B::LeftUp) && c.failure == Covered)
+            expected.insert(expected.end(), {E::Button(B::LeftUp), E::Pump()});
+        // Where the cursor stands, never at a client point converted anew.
+        if (c.releasesRight)
             expected.insert(expected.end(), {E::Button(B::RightUp), E::Pump(), E::Wait(0)});
         EXPECT_EQ(desktop.events, expected);
         EXPECT_EQ(captureModes.size(), c.captured ? 1u : 0u);
@@ -391,7 +485,7 @@ TEST_F(LookingTest, GameGoneEndsTheAttemptAtOnceSendingOnlyTheRightButtonsReleas
 
 TEST_F(LookingTest, GameBehindIsBroughtToTheFrontUntilItIsThereThenTheStepIsSent) {
     settings.speed = 4;
-    const auto [whole, looks] = WholeAttempt(0);
+    const Whole whole = WholeAttempt(0);
     // Behind at the look before step 12's Esc, in front again after three rounds.
     const std::size_t behindLook = 8, inFrontAfter = 3;
     std::size_t rounds = 0;
@@ -402,43 +496,15 @@ TEST_F(LookingTest, GameBehindIsBroughtToTheFrontUntilItIsThereThenTheStepIsSent
         return WindowStanding::Behind;
     };
     EXPECT_EQ(PlayLosing(0), "");
-    std::vector<E> expected(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(looks[behindLook]));
-    expected.push_back(E::Pump()); // what was typed into Zentrik meanwhile
+    const auto behindAt = whole.events.begin() + static_cast<std::ptrdiff_t>(whole.looksAt[behindLook]);
+    std::vector<E> expected(whole.events.begin(), behindAt);
+    expected.push_back(E::Pump());              // what was typed into Zentrik meanwhile
     for (std::uint32_t wait : {200u, 50u, 50u}) // one step at speed 4, then short looks
         expected.insert(expected.end(),
                         {E{.kind = K::BringToFront, .window = kGame}, E::Pump(), E::Wait(wait)});
-    expected.insert(expected.end(), whole.begin() + static_cast<std::ptrdiff_t>(looks[behindLook]),
-                    whole.end());
+    expected.insert(expected.end(), behindAt, whole.events.end());
     EXPECT_EQ(desktop.events, expected);
     EXPECT_EQ(Keys()[4], Esc);
-}
-
-TEST_F(LookingTest, GameThatStaysBehindEndsTheAttemptAfterABoundedNumberOfRounds) {
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(testing::Message() << "mode " << mode);
-        const auto [whole, looks] = WholeAttempt(mode);
-        // Another program holds the front from the release of step 26 (mode 1) or the
-        // capture (mode 0) on.
-        const std::size_t behindFrom = 21;
-        standingAt = [&](std::size_t look) {
-            return look >= behindFrom ? WindowStanding::Behind : WindowStanding::InFront;
-        };
-        EXPECT_EQ(PlayLosing(mode), kGameWindowNotInFront);
-        const std::size_t before = looks[behindFrom];
-        ASSERT_GE(desktop.events.size(), before);
-        const std::vector<E> after(desktop.events.begin() + static_cast<std::ptrdiff_t>(before),
-                                   desktop.events.end());
-        std::vector<E> expected{E::Pump()};
-        for (int round = 0; round < 10; ++round)
-            expected.insert(expected.end(), {E{.kind = K::BringToFront, .window = kGame}, E::Pump(),
-                                             E::Wait(round ? 50 : 100)});
-        // The held button still comes up, at the game's point, since the game is there.
-        if (mode == 1)
-            expected.insert(expected.end(), {E::Move(kGame, 565, 190), E::Pump(), E::Button(B::RightUp),
-                                             E::Pump(), E::Wait(0)});
-        EXPECT_EQ(after, expected);
-        EXPECT_EQ(captureModes.size(), mode == 1 ? 1u : 0u);
-    }
 }
 
 } // namespace

@@ -51,10 +51,72 @@ TEST(DesktopPrimitives, MouseActionsPumpAfterEachButtonEventAndClickAtMovesAndPu
         EXPECT_EQ(alone.events, c.afterMove);
 
         RecordingDesktop clicked;
-        clicked.ClickAt(c.action, 0, -7, 42, 3);
+        // Where the desktop was looked under the cursor: each look comes right before a
+        // button event, with no pump between.
+        std::vector<std::size_t> looksAt;
+        clicked.cursorOnWindow = [&](WindowHandle window) {
+            EXPECT_EQ(window, WindowHandle{42});
+            looksAt.push_back(clicked.events.size());
+            return true;
+        };
+        EXPECT_EQ(clicked.ClickAt(c.action, 0, -7, 42, 3), ClickOutcome::Sent);
         std::vector<E> expected{E::Move(42, 0, -7), E::Pump()};
         expected.insert(expected.end(), c.afterMove.begin(), c.afterMove.end());
         EXPECT_EQ(clicked.events, expected);
+        std::vector<std::size_t> buttonsAt;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            if (expected[i].kind == DesktopEvent::Kind::Button)
+                buttonsAt.push_back(i);
+        EXPECT_EQ(looksAt, buttonsAt);
+    }
+}
+
+struct HeldBackCase {
+    const char* what;
+    MouseActionKind action;
+    bool converts;
+    int onWindowLooks; // how many looks find the cursor on the window before one does not
+    ClickOutcome outcome;
+    std::vector<E> expected;
+};
+
+TEST(DesktopPrimitives, ClickEndsAtTheFirstButtonEventWhoseCursorIsNotOnTheWindow) {
+    using B = MouseButtonEvent;
+    const HeldBackCase cases[] = {
+        {"covered before the left press",
+         MouseActionKind::LeftClick,
+         true,
+         0,
+         ClickOutcome::Covered,
+         {E::Move(42, 5, 6), E::Pump()}},
+        // The press reached the window: the button must not stay down.
+        {"covered between press and release",
+         MouseActionKind::LeftClick,
+         true,
+         1,
+         ClickOutcome::Covered,
+         {E::Move(42, 5, 6), E::Pump(), E::Button(B::LeftDown), E::Pump(), E::Button(B::LeftUp), E::Pump()}},
+        {"covered before the right press",
+         MouseActionKind::RightDown,
+         true,
+         0,
+         ClickOutcome::Covered,
+         {E::Move(42, 5, 6), E::Pump()}},
+        {"covered before the right release",
+         MouseActionKind::RightUp,
+         true,
+         0,
+         ClickOutcome::Covered,
+         {E::Move(42, 5, 6), E::Pump()}},
+        {"window gone: no client point", MouseActionKind::LeftClick, false, 2, ClickOutcome::WindowGone, {}},
+    };
+    for (const auto& c : cases) {
+        RecordingDesktop desktop;
+        int looks = 0;
+        desktop.cursorOnWindow = [&](WindowHandle) { return looks++ < c.onWindowLooks; };
+        desktop.converts = [&](WindowHandle) { return c.converts; };
+        EXPECT_EQ(desktop.ClickAt(c.action, 5, 6, 42, 3), c.outcome) << c.what;
+        EXPECT_EQ(desktop.events, c.expected) << c.what;
     }
 }
 

@@ -89,6 +89,11 @@ public:
     std::function<void()> onPump;
     // Answers every look at a window's standing; the game is in front unless it is set.
     std::function<WindowStanding(WindowHandle)> standing;
+    // Answers every look under the cursor before a button event; the window is there unless
+    // it is set.
+    std::function<bool(WindowHandle)> cursorOnWindow;
+    // Whether a client point of the window converts to the screen; it does unless it is set.
+    std::function<bool(WindowHandle)> converts;
 
     const Image& GrabScreen() override {
         events.push_back({.kind = DesktopEvent::Kind::Grab});
@@ -118,6 +123,9 @@ public:
     WindowStanding Standing(WindowHandle window) override {
         return standing ? standing(window) : WindowStanding::InFront;
     }
+    bool CursorOnWindow(WindowHandle window) override {
+        return cursorOnWindow ? cursorOnWindow(window) : true;
+    }
 
     // The total of the waits recorded in events [from, to).
     std::uint64_t WaitsBetween(std::size_t from, std::size_t to) const {
@@ -138,7 +146,10 @@ protected:
                                : DesktopEvent::KeyDown(virtualKey, scanCode));
     }
     void SendMouseButton(MouseButtonEvent event) override { events.push_back(DesktopEvent::Button(event)); }
-    void MoveCursorToClient(WindowHandle window, int x, int y) override {
+    bool MoveCursorToClient(WindowHandle window, int x, int y) override {
+        if (converts && !converts(window))
+            return false;
         events.push_back(DesktopEvent::Move(window, x, y));
+        return true;
     }
 };

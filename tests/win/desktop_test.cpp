@@ -155,7 +155,7 @@ TEST_F(Win32DesktopTest, KeyStrokeSendsTheLowEightBitsOfTheKey) {
 }
 
 TEST_F(Win32DesktopTest, LeftClickAtClientOriginPutsTheCursorThereAndIsDeliveredAtItsPumps) {
-    desktop_.ClickAt(MouseActionKind::LeftClick, 0, 0, Game(), 0);
+    EXPECT_EQ(desktop_.ClickAt(MouseActionKind::LeftClick, 0, 0, Game(), 0), ClickOutcome::Sent);
     POINT cursor{};
     ASSERT_TRUE(::GetCursorPos(&cursor));
     const POINT origin = ClientToScreenPoint(0, 0);
@@ -167,7 +167,7 @@ TEST_F(Win32DesktopTest, LeftClickAtClientOriginPutsTheCursorThereAndIsDelivered
 }
 
 TEST_F(Win32DesktopTest, RightButtonStaysDownUntilReleasedWhereTheCursorStands) {
-    desktop_.ClickAt(MouseActionKind::RightDown, 37, 21, Game(), 0);
+    EXPECT_EQ(desktop_.ClickAt(MouseActionKind::RightDown, 37, 21, Game(), 0), ClickOutcome::Sent);
     EXPECT_EQ(gReceived, (std::vector<Received>{{WM_RBUTTONDOWN, 0, 0, {37, 21}}}));
     EXPECT_NE(::GetAsyncKeyState(VK_RBUTTON) & 0x8000, 0);
 
@@ -179,7 +179,7 @@ TEST_F(Win32DesktopTest, RightButtonStaysDownUntilReleasedWhereTheCursorStands) 
 
 TEST_F(Win32DesktopTest, ClickConvertsThePointWhereTheWindowIsNow) {
     ::SetWindowPos(window_, nullptr, kLeft + 60, kTop + 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    desktop_.ClickAt(MouseActionKind::LeftClick, 10, 12, Game(), 0);
+    EXPECT_EQ(desktop_.ClickAt(MouseActionKind::LeftClick, 10, 12, Game(), 0), ClickOutcome::Sent);
     POINT cursor{};
     ::GetCursorPos(&cursor);
     EXPECT_EQ(cursor.x, kLeft + 60 + 10);
@@ -249,12 +249,20 @@ TEST_F(Win32DesktopTest, FindsRestoresAndMeasuresTheWindowByItsClass) {
 }
 
 // A window of another thread, as another program's would be, with its own message loop.
+// Given a rectangle, it lies there always on top without ever taking the front, as a
+// notification or a pinned player does; else it is a small window that may take it.
 class WindowOfAnotherThread {
 public:
-    WindowOfAnotherThread() {
-        thread_ = std::thread([this] {
-            HWND window = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
+    explicit WindowOfAnotherThread(const RECT* onTop = nullptr) {
+        thread_ = std::thread([this, onTop] {
+            const RECT place = onTop ? *onTop : RECT{0, 0, 50, 50};
+            HWND window = ::CreateWindowExA(onTop ? WS_EX_TOPMOST | WS_EX_NOACTIVATE : 0, "STATIC", "",
+                                            WS_POPUP | (onTop ? 0 : WS_VISIBLE), place.left, place.top,
+                                            place.right - place.left, place.bottom - place.top, nullptr,
                                             nullptr, nullptr, nullptr);
+            if (onTop)
+                ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0,
+                               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
             threadId_ = ::GetCurrentThreadId();
             window_ = window;
             MSG message;
@@ -275,6 +283,61 @@ private:
     std::atomic<HWND> window_ = nullptr;
     std::atomic<DWORD> threadId_ = 0;
 };
+
+TEST_F(Win32DesktopTest, CursorIsOnTheWindowWhereAClickWouldReachItOrABoxOfItsOwnThread) {
+    const POINT inside = ClientToScreenPoint(40, 30);
+    ASSERT_TRUE(::SetCursorPos(inside.x, inside.y));
+    EXPECT_TRUE(desktop_.CursorOnWindow(Game()));
+    const POINT outside = ClientToScreenPoint(kWidth + 5, 30);
+    ASSERT_TRUE(::SetCursorPos(outside.x, outside.y));
+    EXPECT_FALSE(desktop_.CursorOnWindow(Game()));
+
+    // The game's own box over the point takes the game's clicks.
+    HWND ownBox = ::CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, inside.x - 10,
+                                    inside.y - 10, 20, 20, window_, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(::SetCursorPos(inside.x, inside.y));
+    EXPECT_TRUE(desktop_.CursorOnWindow(Game()));
+    ::DestroyWindow(ownBox);
+
+    // Another program's window over the point, while the game keeps the front.
+    const RECT cover{inside.x - 10, inside.y - 10, inside.x + 10, inside.y + 10};
+    const WindowOfAnotherThread other(&cover);
+    ASSERT_NE(other.Handle(), nullptr);
+    DrainMessages();
+    EXPECT_EQ(desktop_.Standing(Game()), WindowStanding::InFront);
+    EXPECT_FALSE(desktop_.CursorOnWindow(Game()));
+}
+
+TEST_F(Win32DesktopTest, ClickEndsWithNothingSentWhereAnotherProgramsWindowCoversThePoint) {
+    const POINT inside = ClientToScreenPoint(40, 30);
+    const RECT cover{inside.x - 10, inside.y - 10, inside.x + 10, inside.y + 10};
+    const WindowOfAnotherThread other(&cover);
+    ASSERT_NE(other.Handle(), nullptr);
+    DrainMessages();
+    for (MouseActionKind action :
+         {MouseActionKind::LeftClick, MouseActionKind::RightDown, MouseActionKind::RightUp}) {
+        EXPECT_EQ(desktop_.ClickAt(action, 40, 30, Game(), 0), ClickOutcome::Covered);
+        EXPECT_EQ(::GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+        EXPECT_EQ(::GetAsyncKeyState(VK_RBUTTON) & 0x8000, 0);
+    }
+    // A point beside the cover is clicked as ever.
+    EXPECT_EQ(desktop_.ClickAt(MouseActionKind::LeftClick, 80, 30, Game(), 0), ClickOutcome::Sent);
+    EXPECT_EQ(gReceived,
+              (std::vector<Received>{{WM_LBUTTONDOWN, 0, 0, {80, 30}}, {WM_LBUTTONUP, 0, 0, {80, 30}}}));
+}
+
+TEST_F(Win32DesktopTest, ClickAtAWindowThatIsGoneSendsNothingAndLeavesTheCursor) {
+    const WindowHandle game = Game();
+    ASSERT_TRUE(::SetCursorPos(3, 4));
+    ::DestroyWindow(window_);
+    window_ = nullptr;
+    EXPECT_EQ(desktop_.ClickAt(MouseActionKind::LeftClick, 10, 12, game, 0), ClickOutcome::WindowGone);
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, 3);
+    EXPECT_EQ(cursor.y, 4);
+    EXPECT_EQ(::GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+}
 
 TEST_F(Win32DesktopTest, StandingTellsWhetherInputSentNowWouldReachTheWindow) {
     // Kept past the window's end: a handle that no longer names a window.
