@@ -9,6 +9,8 @@ namespace standin {
 namespace {
 
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kOnTopStyle = WS_POPUP;
+constexpr DWORD kOnTopExStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE;
 
 // A colour value 00BBGGRR as a 32-bit DIB pixel, 00RRGGBB.
 DWORD DibPixel(Color color) {
@@ -17,9 +19,8 @@ DWORD DibPixel(Color color) {
 
 } // namespace
 
-GameWindow::GameWindow(Scenario scenario, EventLog& log, bool clickActivates, std::string className)
-    : scenario_(std::move(scenario)), log_(log), clickActivates_(clickActivates),
-      className_(std::move(className)) {}
+GameWindow::GameWindow(Scenario scenario, EventLog& log, WindowOptions options)
+    : scenario_(std::move(scenario)), log_(log), options_(std::move(options)) {}
 
 bool GameWindow::Create(int x, int y) {
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
@@ -27,16 +28,18 @@ bool GameWindow::Create(int x, int y) {
     windowClass.lpfnWndProc = &GameWindow::Procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    windowClass.lpszClassName = className_.c_str();
+    windowClass.lpszClassName = options_.className.c_str();
     if (!::RegisterClassExA(&windowClass))
         return false;
 
+    const DWORD style = options_.onTop ? kOnTopStyle : kStyle;
+    const DWORD exStyle = options_.onTop ? kOnTopExStyle : 0;
     RECT outer{0, 0, kClientWidth, kClientHeight};
-    ::AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
-    const std::string caption = className_ + " (stand-in)";
-    handle_ =
-        ::CreateWindowExA(0, className_.c_str(), caption.c_str(), kStyle, x, y, outer.right - outer.left,
-                          outer.bottom - outer.top, nullptr, nullptr, instance, this);
+    ::AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+    const std::string caption = options_.className + " (stand-in)";
+    handle_ = ::CreateWindowExA(exStyle, options_.className.c_str(), caption.c_str(), style, x, y,
+                                outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                                instance, this);
     if (!handle_)
         return false;
     // The frame the window manager draws may differ from what AdjustWindowRectEx assumed.
@@ -46,7 +49,7 @@ bool GameWindow::Create(int x, int y) {
     if (client.right != kClientWidth || client.bottom != kClientHeight)
         ::SetWindowPos(handle_, nullptr, 0, 0, window.right - window.left + kClientWidth - client.right,
                        window.bottom - window.top + kClientHeight - client.bottom, SWP_NOMOVE | SWP_NOZORDER);
-    ::ShowWindow(handle_, SW_SHOW);
+    ::ShowWindow(handle_, options_.onTop ? SW_SHOWNOACTIVATE : SW_SHOW);
     ::UpdateWindow(handle_);
     return true;
 }
@@ -94,7 +97,7 @@ LRESULT GameWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         log_.Button(message, lParam);
         return 0;
     case WM_MOUSEACTIVATE:
-        if (!clickActivates_ && LOWORD(lParam) == HTCLIENT)
+        if (options_.onTop || (!options_.clickActivates && LOWORD(lParam) == HTCLIENT))
             return MA_NOACTIVATE;
         break;
     case WM_ERASEBKGND:

@@ -16,13 +16,20 @@ namespace standin {
 constexpr int kClientWidth = 640, kClientHeight = 480;
 inline constexpr const char* kGameClassName = "Герои";
 
+struct WindowOptions {
+    // Unless set, a click in the client area does not bring the window to the front: a test
+    // can hold another window there while a run clicks the game.
+    bool clickActivates = true;
+    // The game's unless another is named.
+    std::string className = kGameClassName;
+    // A frameless window that lies always on top and never takes the front, as a
+    // notification or a pinned video player does.
+    bool onTop = false;
+};
+
 class GameWindow {
 public:
-    // Unless clickActivates, a click in the client area does not bring the window to the
-    // front: a test can hold another window there while a run clicks the game. The window
-    // class is the game's unless another is named.
-    GameWindow(Scenario scenario, EventLog& log, bool clickActivates = true,
-               std::string className = kGameClassName);
+    GameWindow(Scenario scenario, EventLog& log, WindowOptions options = {});
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
@@ -37,8 +44,7 @@ private:
 
     Scenario scenario_;
     EventLog& log_;
-    bool clickActivates_;
-    std::string className_;
+    WindowOptions options_;
     HWND handle_ = nullptr;
     int attempt_ = 0; // L presses so far; 0 shows the blank screen
 };

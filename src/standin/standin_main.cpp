@@ -1,11 +1,12 @@
 // The stand-in game: a window of the game's class for the end-to-end tests and the demo.
 //     heroes_standin.exe [--log FILE] [--scenario FILE] [--x N] [--y N] [--click-activates 0|1]
-//                        [--class NAME]
+//                        [--class NAME] [--on-top 0|1]
 // --log names the event log (event_log.h), --scenario the hero screens (scenario.h);
 // --x and --y place the window's outer top left corner on the screen (100, 100 unless given);
 // --click-activates 0 lets a click in the picture leave another window in front (1 unless
 // given: a click brings the game to the front); --class registers another window class than
-// the game's "Герои", for a window that only logs what reaches it.
+// the game's "Герои", for a window that only logs what reaches it; --on-top 1 makes the window
+// frameless, always on top and never in front, to lie over the game and log what strays to it.
 
 #include "standin/event_log.h"
 #include "standin/game_window.h"
@@ -24,6 +25,7 @@ struct Options {
     std::string scenario;
     int x = 100, y = 100;
     int clickActivates = 1;
+    int onTop = 0;
     std::string className = standin::kGameClassName;
 };
 
@@ -52,6 +54,8 @@ Options ParseCommandLine(int count, char** arguments) {
             ReadNumber(value, options.clickActivates);
         else if (name == "--class")
             options.className = value;
+        else if (name == "--on-top")
+            ReadNumber(value, options.onTop);
     }
     return options;
 }
@@ -69,7 +73,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         for (const std::string& note : scenario.notes)
             log.Note(note);
 
-        standin::GameWindow window(std::move(scenario), log, options.clickActivates != 0, options.className);
+        standin::GameWindow window(std::move(scenario), log,
+                                   {.clickActivates = options.clickActivates != 0,
+                                    .className = options.className,
+                                    .onTop = options.onTop != 0});
         if (!window.Create(options.x, options.y))
             return 1;
         MSG message;

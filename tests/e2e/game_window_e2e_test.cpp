@@ -121,6 +121,37 @@ TEST_F(GameWindowEndToEnd, GameKilledMidRunEndsTheRunAndNothingReachesTheWindowL
     EXPECT_EQ(testing_support::ReadLog(witness.LogPath()), std::vector<LogLine>{});
 }
 
+TEST_F(GameWindowEndToEnd, WindowLaidOverTheGameEndsTheRunAndReceivesNoClick) {
+    ASSERT_NO_FATAL_FAILURE(StartFor(3));
+    // Always on top and never in front, as a pinned player or a notification: it starts
+    // below the game and Zentrik, away from every point the run clicks.
+    StandInGame cover(*folder, {}, "--on-top 1 --x 0 --y 650", "Поверх");
+    ASSERT_NE(cover.Window(), nullptr);
+    const ZentrikWindow window = zentrik->Window();
+    // Steps of 200 ms: time for this test to lay the window over the game between attempt
+    // 1's filing and attempt 2's click at the town, even on a busy machine.
+    window.SetSpeed(kNormalItem);
+    PressDig();
+
+    // Once attempt 1 is filed, over the town point, with the game still in front.
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return EntryNames(results + "\\5000").size() == 2; }, 30000))
+        << "attempt 1 was not filed";
+    POINT town{565, 190};
+    ::ClientToScreen(game->Window(), &town);
+    ::SetWindowPos(cover.Window(), HWND_TOPMOST, town.x - 20, town.y - 20, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+
+    EXPECT_EQ(WaitForMessageBox(), "Окно героев закрыто другим окном.");
+    EXPECT_NE(::GetForegroundWindow(), cover.Window());
+    // The clean-up ran before the message.
+    EXPECT_EQ(window.PanelText(0), CounterText(1, 3));
+    EXPECT_EQ(window.PanelText(1), kFinished);
+    ExpectSaveUntouched({"SAVE1.GM1"});
+    EXPECT_EQ(EntryNames(results + "\\5000"), (std::set<std::string>{"Сандро.bmp", "Сандро5000.GM1"}));
+    ::Sleep(500); // anything still on its way
+    EXPECT_EQ(testing_support::ReadLog(cover.LogPath()), std::vector<LogLine>{});
+    ASSERT_NO_FATAL_FAILURE(CloseMessageBox());
+}
+
 TEST_F(GameWindowEndToEnd, GameMinimisedMidRunIsRestoredAndReceivesEveryAttemptWhole) {
     ASSERT_NO_FATAL_FAILURE(StartFor(3));
     const ZentrikWindow window = zentrik->Window();
