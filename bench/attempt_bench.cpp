@@ -22,6 +22,8 @@ namespace {
 constexpr int kAttemptsPerMode = 5;
 // Looks at the game window before every key, click and the capture of an attempt.
 constexpr int kLooksPerAttempt = 28;
+// Looks under the cursor before every button event of an attempt: 9 left clicks in mode 0.
+constexpr int kCursorLooksPerAttempt = 18;
 constexpr int kTimedLooks = 10000;
 // The script's own waits at speed 1 with a ".GM1" save and castle 1.
 constexpr double kWaitsMs[2] = {3400, 3300};
@@ -140,6 +142,20 @@ int main() {
         return 1;
     }
 
+    // The look under the cursor before each button event, with the cursor on the game.
+    POINT town{565, 190};
+    ::ClientToScreen(game.Window(), &town);
+    ::SetCursorPos(town.x, town.y);
+    const bench::Stopwatch cursorWatch;
+    int onGame = 0;
+    for (int look = 0; look < kTimedLooks; ++look)
+        onGame += desktop.CursorOnWindow(settings.game);
+    const double cursorLookMs = cursorWatch.Milliseconds() / kTimedLooks;
+    if (onGame != kTimedLooks) {
+        std::fprintf(stderr, "the cursor was not on the game for every look\n");
+        return 1;
+    }
+
     std::printf("attempt overhead at speed 1, screen %d x %d, game window %d x %d\n",
                 ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN), rect.Right - rect.Left,
                 rect.Bottom - rect.Top);
@@ -149,5 +165,9 @@ int main() {
                 "the waits\n",
                 1000 * lookMs, kLooksPerAttempt, kLooksPerAttempt * lookMs,
                 100 * kLooksPerAttempt * lookMs / kWaitsMs[1]);
+    std::printf(
+        "  and the looks under the cursor: %.1f us each, %d an attempt = %.3f ms = %.4f%% of the waits\n",
+        1000 * cursorLookMs, kCursorLooksPerAttempt, kCursorLooksPerAttempt * cursorLookMs,
+        100 * kCursorLooksPerAttempt * cursorLookMs / kWaitsMs[1]);
     return 0;
 }
