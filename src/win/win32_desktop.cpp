@@ -144,14 +144,18 @@ WindowStanding Win32Desktop::Standing(WindowHandle window) {
 }
 
 bool Win32Desktop::CursorOnWindow(WindowHandle window) {
+    // Where the cursor is now, not where it was put: the user's mouse may have moved it.
+    // Under Wine this asks the X server, the larger part of the look's cost.
     POINT cursor{};
     if (!::GetCursorPos(&cursor))
         return false;
     // The window that a click here would reach, as the system hit-tests it: hidden,
     // disabled and click-through windows are passed over.
     const HWND hit = ::WindowFromPoint(cursor);
-    const HWND top = hit ? ::GetAncestor(hit, GA_ROOT) : nullptr;
     const HWND hwnd = ToHwnd(window);
+    if (hit == hwnd)
+        return true;
+    const HWND top = hit ? ::GetAncestor(hit, GA_ROOT) : nullptr;
     if (!top)
         return false;
     if (top == hwnd)
