@@ -78,6 +78,20 @@ protected:
         return text;
     }
 
+    // A run of 3 that failed in attempt 2 shows the message only after its clean-up: the
+    // counter of the one whole attempt, the closing text, no work copy, the save as it was,
+    // attempt 1's files alone. Nothing reached the witness.
+    void ExpectRunEndedInAttemptTwo(const std::string& message, const StandInGame& witness) {
+        EXPECT_EQ(WaitForMessageBox(), message);
+        const ZentrikWindow window = zentrik->Window();
+        EXPECT_EQ(window.PanelText(0), CounterText(1, 3));
+        EXPECT_EQ(window.PanelText(1), kFinished);
+        ExpectSaveUntouched({"SAVE1.GM1"});
+        EXPECT_EQ(EntryNames(results + "\\5000"), (std::set<std::string>{"Сандро.bmp", "Сандро5000.GM1"}));
+        ::Sleep(500); // anything still on its way
+        EXPECT_EQ(testing_support::ReadLog(witness.LogPath()), std::vector<LogLine>{});
+    }
+
     void CloseMessageBox() const {
         HWND box = WaitForWindow(zentrik->Id(), "#32770", "Zentrik", 1000);
         ASSERT_NE(box, nullptr);
@@ -103,16 +117,7 @@ TEST_F(GameWindowEndToEnd, GameKilledMidRunEndsTheRunAndNothingReachesTheWindowL
     ASSERT_TRUE(game->Kill());
     ASSERT_TRUE(testing_support::BringToFront(witness.Window())) << "the witness did not come to the front";
 
-    EXPECT_EQ(WaitForMessageBox(), "Окно героев не найдено.");
-    // The clean-up ran before the message: the counter of the one whole attempt, the
-    // closing text, no work copy, the save as it was.
-    EXPECT_EQ(window.PanelText(0), CounterText(1, 3));
-    EXPECT_EQ(window.PanelText(1), kFinished);
-    ExpectSaveUntouched({"SAVE1.GM1"});
-    EXPECT_EQ(EntryNames(results + "\\5000"), (std::set<std::string>{"Сандро.bmp", "Сандро5000.GM1"}));
-    ::Sleep(500); // anything still on its way
-    EXPECT_EQ(testing_support::ReadLog(witness.LogPath()), std::vector<LogLine>{});
-
+    ExpectRunEndedInAttemptTwo("Окно героев не найдено.", witness);
     ASSERT_NO_FATAL_FAILURE(CloseMessageBox());
     // The run is over: the dots stand still and no message follows.
     ::Sleep(300);
@@ -140,15 +145,8 @@ TEST_F(GameWindowEndToEnd, WindowLaidOverTheGameEndsTheRunAndReceivesNoClick) {
     ::ClientToScreen(game->Window(), &town);
     ::SetWindowPos(cover.Window(), HWND_TOPMOST, town.x - 20, town.y - 20, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 
-    EXPECT_EQ(WaitForMessageBox(), "Окно героев закрыто другим окном.");
+    ExpectRunEndedInAttemptTwo("Окно героев закрыто другим окном.", cover);
     EXPECT_NE(::GetForegroundWindow(), cover.Window());
-    // The clean-up ran before the message.
-    EXPECT_EQ(window.PanelText(0), CounterText(1, 3));
-    EXPECT_EQ(window.PanelText(1), kFinished);
-    ExpectSaveUntouched({"SAVE1.GM1"});
-    EXPECT_EQ(EntryNames(results + "\\5000"), (std::set<std::string>{"Сандро.bmp", "Сандро5000.GM1"}));
-    ::Sleep(500); // anything still on its way
-    EXPECT_EQ(testing_support::ReadLog(cover.LogPath()), std::vector<LogLine>{});
     ASSERT_NO_FATAL_FAILURE(CloseMessageBox());
 }
 
