@@ -1,5 +1,6 @@
 // The main window and the about box at the usual system DPIs: each label holds its whole text
-// in the window's font at that DPI, and no control is cut at the edge of what holds it.
+// in the window's font at that DPI and keeps to its room before the control to its right, and
+// no control is cut at the edge of what holds it.
 
 #include "support/desktop_capture.h"
 #include "support/game_key.h"
@@ -11,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,10 +121,17 @@ bool Above(HWND upper, HWND lower) {
     return false;
 }
 
-// Wine's Tahoma is wider than Windows' own, so a label may reach under the control to its
-// right. That is no failure as long as the control lies above the label and hides the rest.
-// Each label's right edge less its neighbour's left edge goes to the output for a person to read.
-void CheckRightNeighbours(HWND window, int dpi) {
+// The layout gives each label the room its text takes in Windows' Tahoma, up to the control to
+// its right. Wine's Tahoma is wider: at 96 DPI it sets the about box's "Программист:" 87 px
+// wide in the 82 px before "Команда Zentrik", 5 px over, the most of any label (the next is
+// "версия:", 1 px). That much, scaled to the DPI, and a pixel for the rounding of the scaled
+// font, is what Wine's font needs. A label that reaches further, or lies over the control it
+// reaches under, is cut by something else: a control out of its place, or a label sized in
+// another font than its own.
+constexpr int kWineTahomaOverrun96 = 5;
+
+void ExpectEachLabelWithinItsRoom(HWND window, int dpi) {
+    const long allowance = ::MulDiv(kWineTahomaOverrun96, dpi, 96) + 1;
     std::vector<HWND> labels;
     CollectLabels(window, labels);
     for (HWND label : labels) {
@@ -140,11 +148,10 @@ void CheckRightNeighbours(HWND window, int dpi) {
         }
         if (!neighbour)
             continue;
-        const long overlap = place.right - nearest.left;
-        std::printf("[ neighbour] %d dpi: \"%s\" ends %ld px %s \"%s\"\n", dpi, ControlText(label).c_str(),
-                    overlap < 0 ? -overlap : overlap, overlap > 0 ? "under" : "before",
-                    ControlText(neighbour).c_str());
-        if (overlap > 0) {
+        const long overrun = place.right - nearest.left;
+        EXPECT_LE(overrun, allowance) << '"' << ControlText(label) << "\" reaches " << overrun
+                                      << " px under \"" << ControlText(neighbour) << '"';
+        if (overrun > 0) {
             EXPECT_TRUE(Above(neighbour, label))
                 << '"' << ControlText(label) << "\" is drawn over its neighbour";
         }
@@ -158,16 +165,28 @@ void SaveScreenshot(const std::string& name) {
     EXPECT_TRUE(testing_support::SaveScreenshot(artifacts + name));
 }
 
-class DpiEndToEnd : public ::testing::TestWithParam<int> {};
+class DpiEndToEnd : public ::testing::TestWithParam<int> {
+protected:
+    DpiEndToEnd() { gameKey.SetAppPath("C:\\Games\\Heroes\\"); } // else a message box would come first
 
-TEST_P(DpiEndToEnd, LabelsHoldTheirTextAndNothingIsCutAtTheEdges) {
+    // Starts Zentrik at the case's DPI and returns its main window, or nullptr. Wine reads the
+    // DPI once, as a process starts, so the value goes back as soon as the window is open, or
+    // the start fails: a case that fails, throws or is killed later on leaves the DPI of the
+    // tests after it alone.
+    HWND StartZentrik() {
+        const testing_support::SystemDpi systemDpi(GetParam());
+        zentrik.emplace('"' + ProgramFolder() + "Zentrik.exe\"");
+        return testing_support::WaitForWindow(zentrik->Id(), "TfMain", "Zentrik", 15000);
+    }
+
+    testing_support::GameKey gameKey;
+    std::optional<testing_support::ChildProcess> zentrik;
+};
+
+TEST_P(DpiEndToEnd, LabelsHoldTheirTextWithinTheirRoomAndNoControlLiesOutsideItsParent) {
     const int dpi = GetParam();
     const auto scaled = [dpi](int length96) { return ::MulDiv(length96, dpi, 96); };
-    testing_support::GameKey gameKey; // without it a message box would come first
-    gameKey.SetAppPath("C:\\Games\\Heroes\\");
-    const testing_support::SystemDpi systemDpi(dpi);
-    testing_support::ChildProcess zentrik('"' + ProgramFolder() + "Zentrik.exe\"");
-    HWND main = testing_support::WaitForWindow(zentrik.Id(), "TfMain", "Zentrik", 15000);
+    HWND main = StartZentrik();
     ASSERT_NE(main, nullptr);
 
     RECT client{};
@@ -184,21 +203,21 @@ TEST_P(DpiEndToEnd, LabelsHoldTheirTextAndNothingIsCutAtTheEdges) {
     }
     ExpectLabelsHoldTheirText(main, kMainFontHeight, dpi);
     ExpectInsideTheirParents(main);
-    CheckRightNeighbours(main, dpi);
+    ExpectEachLabelWithinItsRoom(main, dpi);
     SaveScreenshot("main_window_" + std::to_string(dpi) + "dpi.bmp");
 
     ASSERT_TRUE(testing_support::BringToFront(main));
     testing_support::PressKeys({VK_F1});
-    HWND box = testing_support::WaitForWindow(zentrik.Id(), "TfAbout", nullptr, 10000);
+    HWND box = testing_support::WaitForWindow(zentrik->Id(), "TfAbout", nullptr, 10000);
     ASSERT_NE(box, nullptr) << "F1 showed no about box";
     ExpectLabelsHoldTheirText(box, kAboutFontHeight, dpi);
     ExpectInsideTheirParents(box);
-    CheckRightNeighbours(box, dpi);
+    ExpectEachLabelWithinItsRoom(box, dpi);
     SaveScreenshot("about_box_" + std::to_string(dpi) + "dpi.bmp");
 
     ::PostMessageA(box, WM_CLOSE, 0, 0);
     ::PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(zentrik.WaitForExit(10000));
+    EXPECT_TRUE(zentrik->WaitForExit(10000));
 }
 
 INSTANTIATE_TEST_SUITE_P(SystemDpi, DpiEndToEnd, ::testing::Values(96, 120, 144),

@@ -1,10 +1,9 @@
 #include "support/zentrik_session.h"
 
+#include "support/remote_memory.h"
 #include "win/handles.h"
 
 #include <commctrl.h>
-
-#include <vector>
 
 namespace testing_support {
 namespace {
@@ -170,31 +169,19 @@ bool ZentrikWindow::Statistics(int mode) const {
 
 std::string ZentrikWindow::PanelText(int panel) const {
     HWND statusBar = ControlAt(STATUSCLASSNAMEA, 10, 238);
-    DWORD processId = 0;
-    ::GetWindowThreadProcessId(main_, &processId);
-    win::KernelHandle process(::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ, FALSE, processId));
-    if (!statusBar || !process)
-        return {};
     constexpr SIZE_T kBufferSize = 512;
-    void* remote = ::VirtualAllocEx(process.Get(), nullptr, kBufferSize, MEM_COMMIT, PAGE_READWRITE);
-    if (!remote)
+    const RemoteMemory remote(statusBar, kBufferSize);
+    if (!statusBar || !remote)
         return {};
-    std::string text;
     DWORD_PTR length = 0;
     // The program answers at its next pump; a run pumps after every click. The text may
     // change between the two answers, so its length is the one the copy reports.
     if (::SendMessageTimeoutA(statusBar, SB_GETTEXTLENGTHA, panel, 0, SMTO_NORMAL, 10000, &length) &&
         LOWORD(length) < kBufferSize / 2 &&
-        ::SendMessageTimeoutA(statusBar, SB_GETTEXTA, panel, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 10000,
-                              &length) &&
-        LOWORD(length) < kBufferSize) {
-        std::vector<char> buffer(kBufferSize);
-        SIZE_T read = 0;
-        if (::ReadProcessMemory(process.Get(), remote, buffer.data(), buffer.size(), &read))
-            text.assign(buffer.data(), LOWORD(length));
-    }
-    ::VirtualFreeEx(process.Get(), remote, 0, MEM_RELEASE);
-    return text;
+        ::SendMessageTimeoutA(statusBar, SB_GETTEXTA, panel, remote.Address(), SMTO_NORMAL, 10000, &length) &&
+        LOWORD(length) < kBufferSize)
+        return remote.Read().substr(0, LOWORD(length));
+    return {};
 }
 
 std::optional<std::string> ZentrikWindow::MessageBoxText() const {
