@@ -7,13 +7,30 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 export LC_ALL=C
-# The 32-bit program, or where Wine cannot run it the same sources built for 64-bit Windows.
-if [ "$(scripts/wine-arch.sh)" = i686 ]; then
-    build=build/win toolchain=cmake/mingw-i686.cmake
-else
+# The 32-bit program we ship: natively where the kernel runs 32-bit programs, else under
+# QEMU in a namespace of its own, and only where neither works the same sources built for
+# 64-bit Windows.
+arch=$(scripts/wine-arch.sh)
+in_arch=()
+warning=
+build=build/win toolchain=cmake/mingw-i686.cmake
+case $arch in
+i686-qemu)
+    in_arch=(scripts/i386-namespace.sh)
+    echo "This machine cannot run 32-bit programs: the demo runs them under QEMU."
+    ;;
+x86_64)
     build=build/win64 toolchain=cmake/mingw-x86_64.cmake
-    echo "This machine cannot run 32-bit programs: the demo runs a 64-bit build."
-fi
+    warning='
+!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!
+!!! WARNING: THIS IS NOT THE PROGRAM WE SHIP. This machine runs no 32-bit programs,   !!!
+!!! natively or under QEMU (scripts/i386-namespace.sh, qemu-i386 from                  !!!
+!!! bookworm-backports). The demo runs a 64-bit build, build/win64, instead.           !!!
+!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!
+'
+    echo "$warning" >&2
+    ;;
+esac
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target Zentrik heroes_standin zentrik_demo
 
@@ -35,12 +52,14 @@ elif [ -t 0 ]; then
     keep_open=(--keep-open)
 fi
 cleanup() {
-    WINEPREFIX=$PWD/$build/wineprefix wineserver -k 2>/dev/null || true
+    "${in_arch[@]}" env WINEPREFIX="$PWD/$build/wineprefix" wineserver -k 2>/dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    [ -z "$warning" ] || echo "$warning" >&2
 }
 trap cleanup EXIT
 
-"$build/wine-run" "$build/bin/zentrik_demo.exe" "$("$build/wine-run" winepath -w "$work" 2>/dev/null)" "${keep_open[@]}"
+work_in_wine=$("${in_arch[@]}" "$build/wine-run" winepath -w "$work" 2>/dev/null)
+"${in_arch[@]}" "$build/wine-run" "$build/bin/zentrik_demo.exe" "$work_in_wine" "${keep_open[@]}"
 
 results=$work/Heroes/Games/tmp
 echo
