@@ -58,8 +58,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-work_in_wine=$("${in_arch[@]}" "$build/wine-run" winepath -w "$work" 2>/dev/null)
-"${in_arch[@]}" "$build/wine-run" "$build/bin/zentrik_demo.exe" "$work_in_wine" "${keep_open[@]}"
+# Wine's server reads its programs' memory for them (ReadProcessMemory), which the kernel lets
+# it do only in its own namespace: under QEMU every Wine program of the demo starts in one.
+"${in_arch[@]}" bash -c '"$1/wine-run" "$1/bin/zentrik_demo.exe" "$("$1/wine-run" winepath -w "$2" 2>/dev/null)" "${@:3}"' \
+    demo "$build" "$work" "${keep_open[@]}"
 
 results=$work/Heroes/Games/tmp
 echo
