@@ -31,8 +31,9 @@ x86_64)
     echo "$warning" >&2
     ;;
 esac
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target Zentrik heroes_standin zentrik_demo
+# The build too, as in scripts/test.sh.
+"${in_arch[@]}" cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
+"${in_arch[@]}" cmake --build "$build" -j "$(nproc)" --target Zentrik heroes_standin zentrik_demo
 
 work=$PWD/build/demo
 rm -rf "$work"
