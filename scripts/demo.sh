@@ -7,15 +7,33 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 export LC_ALL=C
-# The 32-bit program, or where Wine cannot run it the same sources built for 64-bit Windows.
-if [ "$(scripts/wine-arch.sh)" = i686 ]; then
-    build=build/win toolchain=cmake/mingw-i686.cmake
-else
+# The 32-bit program we ship: natively where the kernel runs 32-bit programs, else under
+# QEMU in a namespace of its own, and only where neither works the same sources built for
+# 64-bit Windows.
+arch=$(scripts/wine-arch.sh)
+in_arch=()
+warning=
+build=build/win toolchain=cmake/mingw-i686.cmake
+case $arch in
+i686-qemu)
+    in_arch=(scripts/i386-namespace.sh)
+    echo "This machine cannot run 32-bit programs: the demo runs them under QEMU."
+    ;;
+x86_64)
     build=build/win64 toolchain=cmake/mingw-x86_64.cmake
-    echo "This machine cannot run 32-bit programs: the demo runs a 64-bit build."
-fi
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target Zentrik heroes_standin zentrik_demo
+    warning='
+!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!
+!!! WARNING: THIS IS NOT THE PROGRAM WE SHIP. This machine runs no 32-bit programs,   !!!
+!!! natively or under QEMU (scripts/i386-namespace.sh, qemu-i386 from                  !!!
+!!! bookworm-backports). The demo runs a 64-bit build, build/win64, instead.           !!!
+!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!
+'
+    echo "$warning" >&2
+    ;;
+esac
+# The build too, as in scripts/test.sh.
+"${in_arch[@]}" cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
+"${in_arch[@]}" cmake --build "$build" -j "$(nproc)" --target Zentrik heroes_standin zentrik_demo
 
 work=$PWD/build/demo
 rm -rf "$work"
@@ -35,12 +53,16 @@ elif [ -t 0 ]; then
     keep_open=(--keep-open)
 fi
 cleanup() {
-    WINEPREFIX=$PWD/$build/wineprefix wineserver -k 2>/dev/null || true
+    "${in_arch[@]}" env WINEPREFIX="$PWD/$build/wineprefix" wineserver -k 2>/dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    [ -z "$warning" ] || echo "$warning" >&2
 }
 trap cleanup EXIT
 
-"$build/wine-run" "$build/bin/zentrik_demo.exe" "$("$build/wine-run" winepath -w "$work" 2>/dev/null)" "${keep_open[@]}"
+# Wine's server reads its programs' memory for them (ReadProcessMemory), and cannot for a
+# program in another namespace than its own: under QEMU all of the demo's start in one.
+"${in_arch[@]}" bash -c '"$1/wine-run" "$1/bin/zentrik_demo.exe" "$("$1/wine-run" winepath -w "$2" 2>/dev/null)" "${@:3}"' \
+    demo "$build" "$work" "${keep_open[@]}"
 
 results=$work/Heroes/Games/tmp
 echo

@@ -12,17 +12,36 @@ cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/native -j "$jobs"
 ctest --test-dir build/native -j "$jobs" --output-on-failure
 
-# The program we ship is 32-bit. Where Wine cannot run it, the same sources built for 64-bit
-# Windows run the tests instead, and the 32-bit program is only built.
-cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release
-wine_build=build/win
-if [ "$(scripts/wine-arch.sh)" = i686 ]; then
-    cmake --build build/win -j "$jobs"
-else
-    echo "This machine cannot run 32-bit programs: the tests under Wine run a 64-bit build."
-    cmake --build build/win -j "$jobs" --target Zentrik heroes_standin
-    wine_build=build/win64
-    cmake -S . -B "$wine_build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
-    cmake --build "$wine_build" -j "$jobs"
+# The Wine tests run the 32-bit program we ship: natively where the kernel runs 32-bit
+# programs, else under QEMU in a namespace of their own. The build runs there too, in case
+# a build step ever runs a test program. Every target of it is built on every machine.
+arch=$(scripts/wine-arch.sh)
+in_arch=()
+if [ "$arch" = i686-qemu ]; then
+    in_arch=(scripts/i386-namespace.sh)
+    echo "This machine cannot run 32-bit programs: the tests under Wine run them under QEMU."
 fi
-ctest --test-dir "$wine_build" --output-on-failure
+"${in_arch[@]}" cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release
+"${in_arch[@]}" cmake --build build/win -j "$jobs"
+if [ "$arch" != x86_64 ]; then
+    "${in_arch[@]}" ctest --test-dir build/win --output-on-failure
+    exit
+fi
+
+# Last resort: the same sources built for 64-bit Windows, under Wine's 64-bit loader.
+warning() {
+    cat >&2 <<'EOF'
+
+!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!
+!!! WARNING: THE 32-BIT PROGRAM WE SHIP WAS NOT TESTED. This machine runs no 32-bit   !!!
+!!! programs, natively or under QEMU (scripts/i386-namespace.sh, qemu-i386 from        !!!
+!!! bookworm-backports). The Wine tests ran a 64-bit build, build/win64, instead.      !!!
+!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!
+
+EOF
+}
+warning
+trap warning EXIT
+cmake -S . -B build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+cmake --build build/win64 -j "$jobs"
+ctest --test-dir build/win64 --output-on-failure
