@@ -25,7 +25,8 @@ constexpr int kTownY = 190;
 constexpr std::uint32_t kLongWaitCap = 2500;
 
 // How often a game window that is behind is brought forward and looked at again, and the
-// wait between two looks after the first.
+// wait between two looks after the first; so too for a click point that another window
+// covers.
 constexpr int kFrontRounds = 10;
 constexpr std::uint32_t kFrontPoll = 50;
 
@@ -64,25 +65,40 @@ void AttemptScript::EnsureGameInFront() {
 }
 
 void AttemptScript::ClickGame(MouseActionKind action, int x, int y, std::uint8_t speed) {
-    EnsureGameInFront();
     const WindowHandle game = settings_.GameWindow();
-    switch (desktop_.ClickAt(action, x, y, game, speed)) {
-    case ClickOutcome::Sent:
-        return;
-    case ClickOutcome::WindowGone:
-        throw GameWindowLost(kGameWindowNotFound);
-    case ClickOutcome::Covered:
-        // Not on the game at the click: closed, minimised meanwhile, or lying under another
-        // program's window that did not take the front.
-        switch (desktop_.Standing(game)) {
-        case WindowStanding::Gone:
+    for (int round = 0;; ++round) {
+        EnsureGameInFront();
+        switch (desktop_.ClickAt(action, x, y, game, speed)) {
+        case ClickOutcome::Sent:
+            return;
+        case ClickOutcome::WindowGone:
             throw GameWindowLost(kGameWindowNotFound);
-        case WindowStanding::Behind:
-            throw GameWindowLost(kGameWindowNotInFront);
-        case WindowStanding::InFront:
-            throw GameWindowLost(kGameWindowCovered);
+        case ClickOutcome::CoveredMidClick:
+            throw GameWindowLost(NotUnderTheCursor());
+        case ClickOutcome::Covered:
+            break;
         }
+        // Nothing was sent. Under Wine a window brought to the front is raised over the
+        // others only when its own thread next takes its messages, so the game may still be
+        // on its way up; one minimised meanwhile is brought back by the next look.
+        if (round == kFrontRounds)
+            throw GameWindowLost(NotUnderTheCursor());
+        desktop_.Wait(kFrontPoll);
     }
+}
+
+// Why a click found the game not under the cursor: closed, minimised, or lying under another
+// program's window that does not take the front.
+const char* AttemptScript::NotUnderTheCursor() {
+    switch (desktop_.Standing(settings_.GameWindow())) {
+    case WindowStanding::Gone:
+        return kGameWindowNotFound;
+    case WindowStanding::Behind:
+        return kGameWindowNotInFront;
+    case WindowStanding::InFront:
+        break;
+    }
+    return kGameWindowCovered;
 }
 
 void AttemptScript::SelectCastle() {

@@ -47,8 +47,8 @@ public:
     // Plays one attempt in mode 0 or 1 and returns after the wait of its last key.
     // Before every key stroke, mouse action and the capture the game window is checked: one
     // that is behind is brought to the front again; one that is gone, or stays behind,
-    // ends the attempt with GameWindowLost, and so does another window under the cursor at a
-    // button event. A failure of a step leaves at once; in mode 1 the right button held
+    // ends the attempt with GameWindowLost, and so does another window that stays under the
+    // cursor at a button event. A failure of a step leaves at once; in mode 1 the right button held
     // down for the capture is released first, where the cursor stands.
     void DigOnce(int mode);
 
@@ -59,6 +59,7 @@ public:
 
 private:
     void EnsureGameInFront();
+    const char* NotUnderTheCursor();
     void PressKey(int key);
     void Capture(int mode);
     void ReleaseRightButton();

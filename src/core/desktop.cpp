@@ -10,8 +10,8 @@ void Desktop::PressKey(int key, std::uint8_t speed) {
 }
 
 // The button events of the action, with a pump after each. With a window to land on, each
-// event is sent only while the cursor is on that window; false when one was held back.
-bool Desktop::SendButtons(MouseActionKind action, WindowHandle onto) {
+// event is sent only while the cursor is on that window.
+ClickOutcome Desktop::SendButtons(MouseActionKind action, WindowHandle onto) {
     const auto mayLand = [&] { return onto == 0 || CursorOnWindow(onto); };
     const auto send = [&](MouseButtonEvent event) {
         SendMouseButton(event);
@@ -20,22 +20,22 @@ bool Desktop::SendButtons(MouseActionKind action, WindowHandle onto) {
     switch (action) {
     case MouseActionKind::LeftClick: {
         if (!mayLand())
-            return false;
+            return ClickOutcome::Covered;
         send(MouseButtonEvent::LeftDown);
         // Once pressed on the window the button comes up whatever the look finds: left down,
         // it would drag wherever the user next moves the mouse.
         const bool stillOnWindow = mayLand();
         send(MouseButtonEvent::LeftUp);
-        return stillOnWindow;
+        return stillOnWindow ? ClickOutcome::Sent : ClickOutcome::CoveredMidClick;
     }
     case MouseActionKind::RightDown: // stays pressed in the system until a RightUp is sent
     case MouseActionKind::RightUp:
         if (!mayLand())
-            return false;
+            return ClickOutcome::Covered;
         send(action == MouseActionKind::RightDown ? MouseButtonEvent::RightDown : MouseButtonEvent::RightUp);
-        return true;
+        return ClickOutcome::Sent;
     }
-    return false;
+    return ClickOutcome::Covered;
 }
 
 void Desktop::MouseAction(MouseActionKind action, std::uint8_t speed) {
@@ -50,8 +50,8 @@ ClickOutcome Desktop::ClickAt(MouseActionKind action, int x, int y, WindowHandle
     if (!MoveCursorToClient(window, x, y))
         return ClickOutcome::WindowGone;
     Pump();
-    if (!SendButtons(action, window))
-        return ClickOutcome::Covered;
-    Wait(StepWait(speed));
-    return ClickOutcome::Sent;
+    const ClickOutcome outcome = SendButtons(action, window);
+    if (outcome == ClickOutcome::Sent)
+        Wait(StepWait(speed));
+    return outcome;
 }

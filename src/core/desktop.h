@@ -28,9 +28,11 @@ enum class MouseActionKind { LeftClick, RightDown, RightUp };
 
 // What became of a click at a client point of a window.
 enum class ClickOutcome {
-    Sent,       // every button event went out with the cursor on the window
-    Covered,    // another window lay under the cursor; the click ended there
-    WindowGone, // the point could not be converted: nothing was sent, the cursor did not move
+    Sent,            // every button event went out with the cursor on the window
+    Covered,         // another window lay under the cursor: nothing was sent
+    CoveredMidClick, // the left press reached the window, then another lay under the cursor;
+                     // the release went out all the same
+    WindowGone,      // the point could not be converted: nothing was sent, the cursor did not move
 };
 
 // Where a window stands for synthetic input, which goes to the foreground window.
@@ -110,5 +112,5 @@ protected:
     virtual bool MoveCursorToClient(WindowHandle window, int x, int y) = 0;
 
 private:
-    bool SendButtons(MouseActionKind action, WindowHandle onto);
+    ClickOutcome SendButtons(MouseActionKind action, WindowHandle onto);
 };

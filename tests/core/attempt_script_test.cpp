@@ -388,8 +388,8 @@ TEST_F(LookingTest, EveryKeyClickAndTheCaptureIsLookedAtOnceAndEveryButtonEventU
 enum class Failure {
     Gone,             // at look `at`, the window is gone for good
     BehindForGood,    // from look `at` on, minimised: bringing it forward does not help
-    Covered,          // at the button event's look `at`, another window lies under the cursor
-    MinimisedAtClick, // the same, and the game is found minimised
+    Covered,          // from the button event's look `at` on, another window lies under the cursor
+    MinimisedAtClick, // the same, and the game is found minimised for good
     NoClientPoint,    // the cursor move `at` finds no client point to convert
 };
 
@@ -466,21 +466,72 @@ TEST_F(LookingTest, AFailedLookEndsTheAttemptSendingOnlyTheReleaseOfAHeldButton)
                                                                   : whole.checksAt.at(c.at);
         std::vector<E> expected(whole.events.begin(),
                                 whole.events.begin() + static_cast<std::ptrdiff_t>(failedAt));
-        if (c.failure == BehindForGood) {
+        const auto behindRounds = [&] {
             expected.push_back(E::Pump());
             for (int round = 0; round < 10; ++round)
                 expected.insert(expected.end(), {E{.kind = K::BringToFront, .window = kGame}, E::Pump(),
                                                  E::Wait(round ? 50 : 100)});
-        }
+        };
+        const bool midClick = whole.events.at(failedAt) == E::Button(B::LeftUp);
+        if (c.failure == BehindForGood)
+            behindRounds();
         // A left button pressed on the game comes up whatever lies under it then.
-        if (whole.events.at(failedAt) == E::Button(B::LeftUp) && c.failure == Covered)
+        if (c.failure == Covered && midClick)
             expected.insert(expected.end(), {E::Button(B::LeftUp), E::Pump()});
+        // Before anything is sent the click is tried again: the game may be on its way up.
+        if (c.failure == Covered && !midClick) {
+            const E move = whole.events.at(failedAt - 2), pump = whole.events.at(failedAt - 1);
+            ASSERT_EQ(move.kind, K::CursorMove);
+            for (int round = 0; round < 10; ++round)
+                expected.insert(expected.end(), {E::Wait(50), move, pump});
+        }
+        if (c.failure == MinimisedAtClick) {
+            expected.push_back(E::Wait(50));
+            behindRounds();
+        }
         // Where the cursor stands, never at a client point converted anew.
         if (c.releasesRight)
             expected.insert(expected.end(), {E::Button(B::RightUp), E::Pump(), E::Wait(0)});
         EXPECT_EQ(desktop.events, expected);
         EXPECT_EQ(captureModes.size(), c.captured ? 1u : 0u);
     }
+}
+
+TEST_F(LookingTest, ClickPointNotOnTheGameIsTriedAgainWhileTheGameComesUp) {
+    const Whole whole = WholeAttempt(0);
+    const std::size_t townPress = 4; // the look before the town click of step 9 presses
+    const auto at = whole.events.begin() + static_cast<std::ptrdiff_t>(whole.checksAt[townPress]);
+    const E move = *(at - 2);
+    ASSERT_EQ(move, E::Move(kGame, 565, 190));
+
+    // Raised over the window on top of it only at the third look, as Wine does once the
+    // game's own thread takes its messages.
+    onWindowAt = [&](std::size_t check) { return check < townPress || check > townPress + 1; };
+    EXPECT_EQ(PlayLosing(0), "");
+    std::vector<E> expected(whole.events.begin(), at);
+    for (int round = 0; round < 2; ++round)
+        expected.insert(expected.end(), {E::Wait(50), move, E::Pump()});
+    expected.insert(expected.end(), at, whole.events.end());
+    EXPECT_EQ(desktop.events, expected);
+
+    // Minimised just before the press: brought back, and the click is sent whole.
+    ClearAll();
+    bool minimised = false;
+    onWindowAt = [&](std::size_t check) {
+        minimised = check == townPress;
+        return !minimised;
+    };
+    standingAt = [&](std::size_t) {
+        const WindowStanding standing = minimised ? WindowStanding::Behind : WindowStanding::InFront;
+        minimised = false; // the first bringing forward restores it
+        return standing;
+    };
+    EXPECT_EQ(PlayLosing(0), "");
+    expected.assign(whole.events.begin(), at);
+    expected.insert(expected.end(), {E::Wait(50), E::Pump(), E{.kind = K::BringToFront, .window = kGame},
+                                     E::Pump(), E::Wait(100), move, E::Pump()});
+    expected.insert(expected.end(), at, whole.events.end());
+    EXPECT_EQ(desktop.events, expected);
 }
 
 TEST_F(LookingTest, GameBehindIsBroughtToTheFrontUntilItIsThereThenTheStepIsSent) {

@@ -94,7 +94,7 @@ TEST(DesktopPrimitives, ClickEndsAtTheFirstButtonEventWhoseCursorIsNotOnTheWindo
          MouseActionKind::LeftClick,
          true,
          1,
-         ClickOutcome::Covered,
+         ClickOutcome::CoveredMidClick,
          {E::Move(42, 5, 6), E::Pump(), E::Button(B::LeftDown), E::Pump(), E::Button(B::LeftUp), E::Pump()}},
         {"covered before the right press",
          MouseActionKind::RightDown,
