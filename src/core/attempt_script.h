@@ -48,8 +48,8 @@ public:
     // Before every key stroke, mouse action and the capture the game window is checked: one
     // that is behind is brought to the front again; one that is gone, or stays behind,
     // ends the attempt with GameWindowLost, and so does another window that stays under the
-    // cursor at a button event. A failure of a step leaves at once; in mode 1 the right button held
-    // down for the capture is released first, where the cursor stands.
+    // cursor at a button event. A failure of a step leaves at once; in mode 1 the right
+    // button held down for the capture is released first, where the cursor stands.
     void DigOnce(int mode);
 
     // A click at a client point of the game window.
