@@ -78,11 +78,13 @@ void AttemptScript::ClickGame(MouseActionKind action, int x, int y, std::uint8_t
         case ClickOutcome::Covered:
             break;
         }
-        // Nothing was sent. Under Wine a window brought to the front is raised over the
-        // others only when its own thread next takes its messages, so the game may still be
-        // on its way up; one minimised meanwhile is brought back by the next look.
+        // Nothing was sent. The game can be the foreground window and still lie under a
+        // window shown over it without taking the front; it is raised and looked at again a
+        // few times. One always on top stays over it, and one minimised meanwhile is brought
+        // back by the next look.
         if (round == kFrontRounds)
             throw GameWindowLost(NotUnderTheCursor());
+        desktop_.RaiseToTop(game);
         desktop_.Wait(kFrontPoll);
     }
 }

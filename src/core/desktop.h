@@ -93,6 +93,9 @@ public:
     // Restores the window, brings it to the front and gives it the focus; the results are
     // not examined.
     virtual void BringToFront(WindowHandle window) = 0;
+    // Puts the window above every window that is not always on top, without activating it
+    // or waiting for its program; the result is not examined.
+    virtual void RaiseToTop(WindowHandle window) = 0;
     // The outer rectangle, frame and caption included; all zero when it cannot be read.
     virtual WindowRectangle WindowRect(WindowHandle window) = 0;
     // Whether input sent now would reach the window. Cheap: asked before every step.

@@ -116,6 +116,13 @@ void Win32Desktop::BringToFront(WindowHandle window) {
     ::SetFocus(hwnd);
 }
 
+void Win32Desktop::RaiseToTop(WindowHandle window) {
+    // Posted to the window's own thread rather than waited for: a game that hangs must not
+    // hang the run.
+    ::SetWindowPos(ToHwnd(window), HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+}
+
 WindowRectangle Win32Desktop::WindowRect(WindowHandle window) {
     RECT rect{};
     if (!::GetWindowRect(ToHwnd(window), &rect))

@@ -15,6 +15,7 @@ public:
 
     WindowHandle FindGameWindow(const std::string& className) override;
     void BringToFront(WindowHandle window) override;
+    void RaiseToTop(WindowHandle window) override;
     WindowRectangle WindowRect(WindowHandle window) override;
     WindowStanding Standing(WindowHandle window) override;
     bool CursorOnWindow(WindowHandle window) override;

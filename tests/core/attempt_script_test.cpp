@@ -483,10 +483,11 @@ TEST_F(LookingTest, AFailedLookEndsTheAttemptSendingOnlyTheReleaseOfAHeldButton)
             const E move = whole.events.at(failedAt - 2), pump = whole.events.at(failedAt - 1);
             ASSERT_EQ(move.kind, K::CursorMove);
             for (int round = 0; round < 10; ++round)
-                expected.insert(expected.end(), {E::Wait(50), move, pump});
+                expected.insert(expected.end(),
+                                {E{.kind = K::RaiseToTop, .window = kGame}, E::Wait(50), move, pump});
         }
         if (c.failure == MinimisedAtClick) {
-            expected.push_back(E::Wait(50));
+            expected.insert(expected.end(), {E{.kind = K::RaiseToTop, .window = kGame}, E::Wait(50)});
             behindRounds();
         }
         // Where the cursor stands, never at a client point converted anew.
@@ -504,13 +505,14 @@ TEST_F(LookingTest, ClickPointNotOnTheGameIsTriedAgainWhileTheGameComesUp) {
     const E move = *(at - 2);
     ASSERT_EQ(move, E::Move(kGame, 565, 190));
 
-    // Raised over the window on top of it only at the third look, as Wine does once the
-    // game's own thread takes its messages.
+    // Over the window shown on top of it only at the third look: raised, and its program
+    // takes a moment to follow.
+    const E raise{.kind = K::RaiseToTop, .window = kGame};
     onWindowAt = [&](std::size_t check) { return check < townPress || check > townPress + 1; };
     EXPECT_EQ(PlayLosing(0), "");
     std::vector<E> expected(whole.events.begin(), at);
     for (int round = 0; round < 2; ++round)
-        expected.insert(expected.end(), {E::Wait(50), move, E::Pump()});
+        expected.insert(expected.end(), {raise, E::Wait(50), move, E::Pump()});
     expected.insert(expected.end(), at, whole.events.end());
     EXPECT_EQ(desktop.events, expected);
 
@@ -528,8 +530,9 @@ TEST_F(LookingTest, ClickPointNotOnTheGameIsTriedAgainWhileTheGameComesUp) {
     };
     EXPECT_EQ(PlayLosing(0), "");
     expected.assign(whole.events.begin(), at);
-    expected.insert(expected.end(), {E::Wait(50), E::Pump(), E{.kind = K::BringToFront, .window = kGame},
-                                     E::Pump(), E::Wait(100), move, E::Pump()});
+    expected.insert(expected.end(),
+                    {raise, E::Wait(50), E::Pump(), E{.kind = K::BringToFront, .window = kGame}, E::Pump(),
+                     E::Wait(100), move, E::Pump()});
     expected.insert(expected.end(), at, whole.events.end());
     EXPECT_EQ(desktop.events, expected);
 }

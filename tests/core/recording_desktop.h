@@ -22,6 +22,7 @@ struct DesktopEvent {
         Grab,
         FindWindow,
         BringToFront,
+        RaiseToTop,
         WindowRect
     };
 
@@ -29,7 +30,7 @@ struct DesktopEvent {
     int virtualKey = 0;                                   // KeyDown, KeyUp
     int scanCode = 0;                                     // KeyDown, KeyUp
     MouseButtonEvent button = MouseButtonEvent::LeftDown; // Button
-    WindowHandle window = 0;                              // CursorMove, BringToFront, WindowRect
+    WindowHandle window = 0;                              // CursorMove, BringToFront, RaiseToTop, WindowRect
     int x = 0, y = 0;                                     // CursorMove: the client point
     std::uint32_t milliseconds = 0;                       // Wait
     std::string className;                                // FindWindow
@@ -67,6 +68,8 @@ inline std::ostream& operator<<(std::ostream& out, const DesktopEvent& e) {
         return out << "FindWindow(" << e.className << ")";
     case K::BringToFront:
         return out << "BringToFront(" << e.window << ")";
+    case K::RaiseToTop:
+        return out << "RaiseToTop(" << e.window << ")";
     case K::WindowRect:
         return out << "WindowRect(" << e.window << ")";
     }
@@ -114,6 +117,9 @@ public:
     }
     void BringToFront(WindowHandle window) override {
         events.push_back({.kind = DesktopEvent::Kind::BringToFront, .window = window});
+    }
+    void RaiseToTop(WindowHandle window) override {
+        events.push_back({.kind = DesktopEvent::Kind::RaiseToTop, .window = window});
     }
     WindowRectangle WindowRect(WindowHandle window) override {
         events.push_back({.kind = DesktopEvent::Kind::WindowRect, .window = window});

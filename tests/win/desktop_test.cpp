@@ -249,19 +249,20 @@ TEST_F(Win32DesktopTest, FindsRestoresAndMeasuresTheWindowByItsClass) {
 }
 
 // A window of another thread, as another program's would be, with its own message loop.
-// Given a rectangle, it lies there always on top without ever taking the front, as a
-// notification or a pinned player does; else it is a small window that may take it.
+// Given a rectangle, it is shown there on top without taking the front, as a notification
+// does, and stays on top if asked to, as a pinned player does; else it is a small window
+// that may take the front.
 class WindowOfAnotherThread {
 public:
-    explicit WindowOfAnotherThread(const RECT* onTop = nullptr) {
-        thread_ = std::thread([this, onTop] {
-            const RECT place = onTop ? *onTop : RECT{0, 0, 50, 50};
-            HWND window = ::CreateWindowExA(onTop ? WS_EX_TOPMOST | WS_EX_NOACTIVATE : 0, "STATIC", "",
-                                            WS_POPUP | (onTop ? 0 : WS_VISIBLE), place.left, place.top,
-                                            place.right - place.left, place.bottom - place.top, nullptr,
-                                            nullptr, nullptr, nullptr);
-            if (onTop)
-                ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0,
+    explicit WindowOfAnotherThread(const RECT* over = nullptr, bool alwaysOnTop = true) {
+        thread_ = std::thread([this, over, alwaysOnTop] {
+            const RECT place = over ? *over : RECT{0, 0, 50, 50};
+            const DWORD exStyle = over ? WS_EX_NOACTIVATE | (alwaysOnTop ? WS_EX_TOPMOST : 0) : 0;
+            HWND window = ::CreateWindowExA(exStyle, "STATIC", "", WS_POPUP | (over ? 0 : WS_VISIBLE),
+                                            place.left, place.top, place.right - place.left,
+                                            place.bottom - place.top, nullptr, nullptr, nullptr, nullptr);
+            if (over)
+                ::SetWindowPos(window, alwaysOnTop ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
                                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
             threadId_ = ::GetCurrentThreadId();
             window_ = window;
@@ -306,6 +307,22 @@ TEST_F(Win32DesktopTest, CursorIsOnTheWindowWhereAClickWouldReachItOrABoxOfItsOw
     DrainMessages();
     EXPECT_EQ(desktop_.Standing(Game()), WindowStanding::InFront);
     EXPECT_FALSE(desktop_.CursorOnWindow(Game()));
+}
+
+TEST_F(Win32DesktopTest, RaisingPutsTheWindowBackOverAWindowShownOnItWithoutTheFront) {
+    ::SetWindowPos(window_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const POINT inside = ClientToScreenPoint(40, 30);
+    ASSERT_TRUE(::SetCursorPos(inside.x, inside.y));
+    const RECT cover{inside.x - 10, inside.y - 10, inside.x + 10, inside.y + 10};
+    const WindowOfAnotherThread other(&cover, false);
+    ASSERT_NE(other.Handle(), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !desktop_.CursorOnWindow(Game()); }))
+        << "the window is not over the game";
+    EXPECT_EQ(desktop_.Standing(Game()), WindowStanding::InFront);
+
+    desktop_.RaiseToTop(Game());
+    EXPECT_TRUE(PumpUntil([&] { return desktop_.CursorOnWindow(Game()); }));
+    EXPECT_EQ(::GetForegroundWindow(), window_);
 }
 
 TEST_F(Win32DesktopTest, ClickEndsWithNothingSentWhereAnotherProgramsWindowCoversThePoint) {
