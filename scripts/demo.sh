@@ -61,7 +61,8 @@ trap cleanup EXIT
 
 # Wine's server reads its programs' memory for them (ReadProcessMemory), and cannot for a
 # program in another namespace than its own: under QEMU all of the demo's start in one.
-"${in_arch[@]}" bash -c '"$1/wine-run" "$1/bin/zentrik_demo.exe" "$("$1/wine-run" winepath -w "$2" 2>/dev/null)" "${@:3}"' \
+"${in_arch[@]}" bash -c '
+    "$1/wine-run" "$1/bin/zentrik_demo.exe" "$("$1/wine-run" winepath -w "$2" 2>/dev/null)" "${@:3}"' \
     demo "$build" "$work" "${keep_open[@]}"
 
 results=$work/Heroes/Games/tmp

@@ -10,6 +10,7 @@ here=$(dirname "$0")
 
 # Timings of an emulated program say nothing of Zentrik's speed: a 32-bit build is timed
 # only where the kernel runs it; elsewhere the 64-bit build of the same sources is.
+[ -f "$build/wine-env" ] || { echo "$build is not a Windows build" >&2; exit 1; }
 word_size=$(. "$build/wine-env" && [ "$WINEARCH" = win32 ] && echo 32 || echo 64)
 if [ "$word_size" = 32 ] && [ "$("$here/wine-arch.sh")" != i686 ]; then
     root=$(cd "$here/.." && pwd)

@@ -37,6 +37,9 @@ if ! /usr/lib/wine/wine --version >/dev/null 2>&1 &&
         echo 'deb http://deb.debian.org/debian bookworm-backports main' |
             "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/bookworm-backports.list >/dev/null
     fi
-    "${sudo_cmd[@]}" apt-get update -q
-    "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends qemu-user/bookworm-backports
+    # Without it the tests still run, on the 64-bit build: say so rather than stop.
+    { "${sudo_cmd[@]}" apt-get update -q &&
+      "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends qemu-user/bookworm-backports; } ||
+        echo "setup: qemu-user from bookworm-backports could not be installed;" \
+             "the Wine tests will fall back to a 64-bit build" >&2
 fi
