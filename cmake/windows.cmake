@@ -34,5 +34,7 @@ add_subdirectory(demo)
 
 # windres reports no dependencies: the files the script pulls in are named here, for every
 # folder whose targets compile it.
-set_source_files_properties(${PROJECT_SOURCE_DIR}/res/zentrik.rc DIRECTORY src/win tests/win PROPERTIES
-    OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/res/zentrik.manifest;${PROJECT_SOURCE_DIR}/res/zentrik.ico;${PROJECT_SOURCE_DIR}/res/about.bmp")
+set(resource_inputs zentrik.manifest zentrik.ico about.bmp)
+list(TRANSFORM resource_inputs PREPEND ${PROJECT_SOURCE_DIR}/res/)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/res/zentrik.rc DIRECTORY src/win tests/win
+    PROPERTIES OBJECT_DEPENDS "${resource_inputs}")
