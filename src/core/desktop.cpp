@@ -1,5 +1,7 @@
 #include "core/desktop.h"
 
+#include <cassert>
+
 void Desktop::PressKey(int key, std::uint8_t speed) {
     const auto virtualKey = static_cast<std::uint8_t>(key & 0xFF);
     const auto scanCode = static_cast<std::uint8_t>(MapToScanCode(key) & 0xFF);
@@ -47,6 +49,7 @@ void Desktop::MouseAction(MouseActionKind action, std::uint8_t speed) {
 // over the point without taking the front would get it. The look comes right before each
 // event, with no pump between them.
 ClickOutcome Desktop::ClickAt(MouseActionKind action, int x, int y, WindowHandle window, std::uint8_t speed) {
+    assert(window != 0); // 0 would send the buttons unchecked
     if (!MoveCursorToClient(window, x, y))
         return ClickOutcome::WindowGone;
     Pump();
