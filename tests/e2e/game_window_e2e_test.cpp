@@ -138,7 +138,8 @@ TEST_F(GameWindowEndToEnd, WindowLaidOverTheGameEndsTheRunAndReceivesNoClick) {
     window.SetSpeed(kNormalItem);
     PressDig();
 
-    // Once attempt 1 is filed, over the town point, with the game still in front.
+    // Once attempt 1 is filed, its corner just above and left of the town point, so that it
+    // covers the town and the game's lower right, with the game still in front.
     ASSERT_TRUE(testing_support::WaitUntil([&] { return EntryNames(results + "\\5000").size() == 2; }, 30000))
         << "attempt 1 was not filed";
     POINT town{565, 190};

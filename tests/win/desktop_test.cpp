@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -32,6 +34,12 @@ struct Received {
 };
 
 std::vector<Received> gReceived;
+
+// A window of this thread, destroyed on every way out of a test.
+struct WindowDestroyer {
+    void operator()(HWND window) const { ::DestroyWindow(window); }
+};
+using OwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
 
 LRESULT CALLBACK RecordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -294,11 +302,13 @@ TEST_F(Win32DesktopTest, CursorIsOnTheWindowWhereAClickWouldReachItOrABoxOfItsOw
     EXPECT_FALSE(desktop_.CursorOnWindow(Game()));
 
     // The game's own box over the point takes the game's clicks.
-    HWND ownBox = ::CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, inside.x - 10,
-                                    inside.y - 10, 20, 20, window_, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(::SetCursorPos(inside.x, inside.y));
-    EXPECT_TRUE(desktop_.CursorOnWindow(Game()));
-    ::DestroyWindow(ownBox);
+    {
+        const OwnedWindow ownBox(::CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE,
+                                                   inside.x - 10, inside.y - 10, 20, 20, window_, nullptr,
+                                                   nullptr, nullptr));
+        ASSERT_TRUE(::SetCursorPos(inside.x, inside.y));
+        EXPECT_TRUE(desktop_.CursorOnWindow(Game()));
+    }
 
     // Another program's window over the point, while the game keeps the front.
     const RECT cover{inside.x - 10, inside.y - 10, inside.x + 10, inside.y + 10};
@@ -362,12 +372,13 @@ TEST_F(Win32DesktopTest, StandingTellsWhetherInputSentNowWouldReachTheWindow) {
     EXPECT_EQ(desktop_.Standing(game), WindowStanding::InFront);
 
     // A box of the window's own thread in front passes the keys on to that thread.
-    HWND ownBox = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, window_, nullptr,
-                                    nullptr, nullptr);
-    ::SetForegroundWindow(ownBox);
-    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == ownBox; }));
-    EXPECT_EQ(desktop_.Standing(game), WindowStanding::InFront);
-    ::DestroyWindow(ownBox);
+    {
+        const OwnedWindow ownBox(::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                                                   window_, nullptr, nullptr, nullptr));
+        ::SetForegroundWindow(ownBox.get());
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == ownBox.get(); }));
+        EXPECT_EQ(desktop_.Standing(game), WindowStanding::InFront);
+    }
 
     {
         const WindowOfAnotherThread other;
