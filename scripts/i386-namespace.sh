@@ -8,16 +8,7 @@
 set -euo pipefail
 qemu=$(command -v qemu-i386) || { echo "$0: qemu-i386 is missing (scripts/setup.sh installs it)" >&2; exit 127; }
 
-# i386 ELF executables and shared objects (e_type 2 or 3), as QEMU's own binfmt script
-# matches them. F opens the emulator now, so it serves every mount of the namespace;
-# P hands the program's argv[0] on.
-magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
-mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
-rule=":qemu-i386:M::$magic:$mask:$qemu:FP"
-
-exec unshare --user --map-root-user --mount --fork --kill-child -- bash -c '
-    set -e
-    mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
-    printf "%s" "$1" >/proc/sys/fs/binfmt_misc/register
-    shift
-    exec "$@"' i386-namespace "$rule" "$@"
+. "$(dirname "$0")/i386-binfmt.sh"
+# F opens the emulator now, so it serves every mount of the namespace; P hands the
+# program's argv[0] on.
+in_i386_namespace qemu-i386 "$qemu" FP "" "$@"

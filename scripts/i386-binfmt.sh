@@ -1,0 +1,21 @@
+# Sourced by the scripts that decide how 32-bit x86 programs start.
+#   in_i386_namespace NAME INTERPRETER FLAGS SETUP COMMAND [ARG]...
+# Runs COMMAND in a private user and mount namespace whose own binfmt_misc (Linux 6.7 and
+# later give each its own) hands every 32-bit x86 program to INTERPRETER, so nothing changes
+# for the rest of the machine and the rule ends with the namespace. SETUP is shell code run
+# there first; it may be empty.
+in_i386_namespace() {
+    # i386 ELF executables and shared objects (e_type 2 or 3), as QEMU's own binfmt script
+    # matches them.
+    local magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+    local mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+    local rule=":$1:M::$magic:$mask:$2:$3" setup=$4
+    shift 4
+    exec unshare --user --map-root-user --mount --fork --kill-child -- bash -c '
+        set -e
+        mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+        printf "%s" "$1" >/proc/sys/fs/binfmt_misc/register
+        eval "$2"
+        shift 2
+        exec "$@"' i386-namespace "$rule" "$setup" "$@"
+}
