@@ -14,6 +14,21 @@ static_assert(static_cast<DWORD>(MouseButtonEvent::RightDown) ==
               (MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_RIGHTDOWN));
 static_assert(static_cast<DWORD>(MouseButtonEvent::RightUp) == (MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_RIGHTUP));
 
+namespace {
+
+// Whether `other` is the window or another of its own thread's, such as a box it shows: input
+// that reaches one reaches the program of the other.
+bool OfItsThread(HWND other, HWND window) {
+    if (!other)
+        return false;
+    if (other == window)
+        return true;
+    const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
+    return thread != 0 && ::GetWindowThreadProcessId(other, nullptr) == thread;
+}
+
+} // namespace
+
 std::uint32_t Win32Desktop::MapToScanCode(int key) {
     return ::MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
 }
@@ -140,14 +155,9 @@ WindowStanding Win32Desktop::Standing(WindowHandle window) {
     // A minimised window can still be the active one, and takes no clicks.
     if (style & WS_MINIMIZE)
         return WindowStanding::Behind;
-    const HWND front = ::GetForegroundWindow();
-    if (front == hwnd)
-        return WindowStanding::InFront;
     // Keys go to the foreground thread: a box the game shows itself still passes them on
     // to the game.
-    if (front && ::GetWindowThreadProcessId(front, nullptr) == ::GetWindowThreadProcessId(hwnd, nullptr))
-        return WindowStanding::InFront;
-    return WindowStanding::Behind;
+    return OfItsThread(::GetForegroundWindow(), hwnd) ? WindowStanding::InFront : WindowStanding::Behind;
 }
 
 bool Win32Desktop::CursorOnWindow(WindowHandle window) {
@@ -158,16 +168,11 @@ bool Win32Desktop::CursorOnWindow(WindowHandle window) {
         return false;
     // The window that a click here would reach, as the system hit-tests it: hidden,
     // disabled and click-through windows are passed over.
+    // The usual answer, the game's own window, needs no further call.
     const HWND hit = ::WindowFromPoint(cursor);
     const HWND hwnd = ToHwnd(window);
     if (hit == hwnd)
         return true;
-    const HWND top = hit ? ::GetAncestor(hit, GA_ROOT) : nullptr;
-    if (!top)
-        return false;
-    if (top == hwnd)
-        return true;
     // A box the game shows itself over its own window takes the game's clicks.
-    const DWORD thread = ::GetWindowThreadProcessId(hwnd, nullptr);
-    return thread != 0 && ::GetWindowThreadProcessId(top, nullptr) == thread;
+    return OfItsThread(hit ? ::GetAncestor(hit, GA_ROOT) : nullptr, hwnd);
 }
