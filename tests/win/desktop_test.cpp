@@ -301,12 +301,14 @@ TEST_F(Win32DesktopTest, CursorIsOnTheWindowWhereAClickWouldReachItOrABoxOfItsOw
     ASSERT_TRUE(::SetCursorPos(outside.x, outside.y));
     EXPECT_FALSE(desktop_.CursorOnWindow(Game()));
 
-    // The game's own box over the point takes the game's clicks.
+    // The game's own box over the point takes the game's clicks. SS_NOTIFY makes the box
+    // answer hit tests itself; a plain static is click-through and would leave the game hit.
     {
-        const OwnedWindow ownBox(::CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE,
-                                                   inside.x - 10, inside.y - 10, 20, 20, window_, nullptr,
-                                                   nullptr, nullptr));
+        const OwnedWindow ownBox(
+            ::CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE | SS_NOTIFY, inside.x - 10,
+                              inside.y - 10, 20, 20, window_, nullptr, nullptr, nullptr));
         ASSERT_TRUE(::SetCursorPos(inside.x, inside.y));
+        ASSERT_EQ(::WindowFromPoint(inside), ownBox.get());
         EXPECT_TRUE(desktop_.CursorOnWindow(Game()));
     }
 
