@@ -17,7 +17,6 @@ build=build/win toolchain=cmake/mingw-i686.cmake
 case $arch in
 i686-qemu)
     in_arch=(scripts/i386-namespace.sh)
-    echo "This machine cannot run 32-bit programs: the demo runs them under QEMU."
     ;;
 x86_64)
     build=build/win64 toolchain=cmake/mingw-x86_64.cmake

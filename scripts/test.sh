@@ -17,10 +17,7 @@ ctest --test-dir build/native -j "$jobs" --output-on-failure
 # a build step ever runs a test program. Every target of it is built on every machine.
 arch=$(scripts/wine-arch.sh)
 in_arch=()
-if [ "$arch" = i686-qemu ]; then
-    in_arch=(scripts/i386-namespace.sh)
-    echo "This machine cannot run 32-bit programs: the tests under Wine run them under QEMU."
-fi
+[ "$arch" != i686-qemu ] || in_arch=(scripts/i386-namespace.sh)
 "${in_arch[@]}" cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release
 "${in_arch[@]}" cmake --build build/win -j "$jobs"
 if [ "$arch" != x86_64 ]; then
