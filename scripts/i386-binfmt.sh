@@ -22,11 +22,7 @@ in_i386_namespace() {
     shift 4
     exec unshare --user --map-root-user --mount --fork --kill-child -- env I386_NAMESPACE="$name" bash -c '
         set -e
-        mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc 2>/dev/null || {
-            echo "i386-namespace: this kernel ($(uname -r)) gives a private namespace no" \
-                 "binfmt_misc of its own: that needs Linux 6.7 or later, with user namespaces allowed" >&2
-            exit 1
-        }
+        mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
         printf "%s" "$1" >/proc/sys/fs/binfmt_misc/register
         eval "$2"
         shift 2

@@ -12,6 +12,12 @@ if [ "${1:-}" = --no-qemu ]; then
     no_qemu=1
     shift
 fi
+. "$here/i386-binfmt.sh"
+private_binfmt_misc_works || {
+    echo "$0: this kernel, $(uname -r), gives a private namespace no binfmt_misc of its own:" \
+         "that needs Linux 6.7 or later, with user namespaces allowed" >&2
+    exit 1
+}
 # Nothing can be installed inside the namespace, so set-up runs here first, as for a kernel
 # that cannot start Wine's 32-bit loader: QEMU is installed unless it is not wanted.
 if [ -n "$no_qemu" ]; then
@@ -20,7 +26,6 @@ else
     WINE32_LOADER=/bin/false "$here/setup.sh"
 fi
 
-. "$here/i386-binfmt.sh"
 setup=
 [ -z "$no_qemu" ] || setup='
     if qemu=$(command -v qemu-i386); then

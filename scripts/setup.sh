@@ -34,36 +34,17 @@ installed_version() {
     [[ $status != "install ok installed"$'\t'* ]] || echo "${status#*$'\t'}"
 }
 
-# The URI of the first deb source of this machine for SUITE, in APT's own source files, in
-# either format.
-eval "$(apt-config shell source_list Dir::Etc::sourcelist/f source_parts Dir::Etc::sourceparts/d)"
-source_uri() {
-    local lists=() deb822=() file uris
-    [ ! -f "$source_list" ] || lists+=("$source_list")
-    for file in "$source_parts"*.list; do [ ! -f "$file" ] || lists+=("$file"); done
-    for file in "$source_parts"*.sources; do [ ! -f "$file" ] || deb822+=("$file"); done
-    uris=$(
-        ((${#lists[@]} == 0)) || awk -v suite="$1" '
-            { sub(/#.*/, ""); sub(/\[[^]]*\]/, "") }
-            $1 == "deb" && $3 == suite { print $2 }' "${lists[@]}"
-        # Stanzas of "Field: value" lines; a value may go on in lines that start with a blank.
-        ((${#deb822[@]} == 0)) || awk -v suite="$1" '
-            function has(list, word) { return (" " list " ") ~ ("[ \t]" word "[ \t]") }
-            function stanza_end() {
-                if (has(field["types"], "deb") && has(field["suites"], suite) &&
-                    tolower(field["enabled"]) !~ /^[ \t]*no/) {
-                    split(field["uris"], uris, " ")
-                    print uris[1]
-                }
-                split("", field)
-            }
-            FNR == 1 { stanza_end() }
-            /^#/ { next }
-            /^[ \t]*$/ { stanza_end(); next }
-            /^[ \t]/ { field[key] = field[key] " " $0; next }
-            { key = tolower(substr($0, 1, index($0, ":") - 1)); field[key] = substr($0, index($0, ":") + 1) }
-            END { stanza_end() }' "${deb822[@]}")
-    echo "${uris%%$'\n'*}"
+# The first URI through which APT takes SUITE's main component from Debian itself, as its
+# release files say: the machine's own mirror or proxy, and never a third party's archive
+# that names the same suite. Empty where APT has not fetched such a source.
+debian_uri() {
+    apt-cache policy | awk -v suite="$1" '
+        $1 ~ /^-?[0-9]+$/ { uri = $2 }
+        $1 == "release" && uri !~ /^cdrom:/ && !found &&
+            $0 ~ /[ ,]o=Debian( Backports)?,/ && $0 ~ ",n=" suite "," && $0 ~ /,c=main(,|$)/ {
+            print uri
+            found = 1
+        }'
 }
 
 missing=()
@@ -100,17 +81,24 @@ elif ! private_binfmt_misc_works; then
     no_qemu "this kernel, $(uname -r), cannot run 32-bit programs and gives a private namespace" \
             "no binfmt_misc of its own for QEMU to run them in: that needs Linux 6.7 or later," \
             "with user namespaces allowed"
-elif [ -z "$(source_uri bookworm-backports)" ] && [ -z "$(source_uri bookworm)" ]; then
-    no_qemu "APT has no Debian 12 (bookworm) source to take bookworm-backports from"
 else
+    # APT's lists may have been cleared since its last update.
+    [ -n "$(debian_uri bookworm)" ] || as_root apt-get update -q || exit
+    debian=$(debian_uri bookworm)
     added=
-    if [ -z "$(source_uri bookworm-backports)" ]; then
-        # From the machine's own Debian source, which may be a mirror or a proxy.
-        added=${source_parts}bookworm-backports.list
-        echo "deb $(source_uri bookworm) bookworm-backports main" | as_root tee "$added" >/dev/null || exit
+    if [ -n "$debian" ] && [ -z "$(debian_uri bookworm-backports)" ]; then
+        apt_dirs=$(apt-config shell parts Dir::Etc::sourceparts/d)
+        eval "$apt_dirs"
+        # A file of our own name, so that an administrator's own is never changed or removed.
+        if [ ! -e "${parts}zentrik-bookworm-backports.list" ]; then
+            added=${parts}zentrik-bookworm-backports.list
+            echo "deb $debian bookworm-backports main" | as_root tee "$added" >/dev/null || exit
+        fi
     fi
-    if ! { as_root apt-get update -q &&
-           as_root apt-get install -y -q --no-install-recommends qemu-user/bookworm-backports; }; then
+    if [ -z "$debian" ]; then
+        no_qemu "APT has no source of Debian 12 (bookworm) itself to take bookworm-backports from"
+    elif ! { as_root apt-get update -q &&
+             as_root apt-get install -y -q --no-install-recommends qemu-user/bookworm-backports; }; then
         # Gone again, so that a later run does not repeat a failing update.
         [ -z "$added" ] || as_root rm -f "$added" || exit
         no_qemu "qemu-user from bookworm-backports failed to install"
