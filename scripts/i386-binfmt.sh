@@ -1,7 +1,8 @@
 # Sourced by the scripts that decide how 32-bit x86 programs start.
 
 # Whether this kernel gives a private user and mount namespace a binfmt_misc of its own, as
-# in_i386_namespace needs: Linux 6.7 and later do, where user namespaces are not blocked.
+# in_i386_namespace needs, and what that takes, for the messages where it does not.
+private_binfmt_misc_needs='Linux 6.7 or later, with user namespaces allowed'
 private_binfmt_misc_works() {
     unshare --user --map-root-user --mount --fork -- sh -c '
         mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc &&

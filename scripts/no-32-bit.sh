@@ -12,10 +12,11 @@ if [ "${1:-}" = --no-qemu ]; then
     no_qemu=1
     shift
 fi
+# shellcheck source=scripts/i386-binfmt.sh
 . "$here/i386-binfmt.sh"
 private_binfmt_misc_works || {
     echo "$0: this kernel, $(uname -r), gives a private namespace no binfmt_misc of its own:" \
-         "that needs Linux 6.7 or later, with user namespaces allowed" >&2
+         "that needs $private_binfmt_misc_needs" >&2
     exit 1
 }
 # Nothing can be installed inside the namespace, so set-up runs here first, as for a kernel

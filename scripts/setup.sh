@@ -5,6 +5,7 @@
 set -euo pipefail
 trap 'echo "setup: line $LINENO failed (status $?): $BASH_COMMAND" >&2' ERR
 here=$(dirname "$0")
+# shellcheck source=scripts/i386-binfmt.sh
 . "$here/i386-binfmt.sh"
 
 # The 64-bit compiler and Wine serve machines that cannot run 32-bit programs at all
@@ -79,16 +80,20 @@ elif [ -n "${I386_NAMESPACE:-}" ]; then
     no_qemu "nothing can be installed inside a private namespace (scripts/i386-binfmt.sh)"
 elif ! private_binfmt_misc_works; then
     no_qemu "this kernel, $(uname -r), cannot run 32-bit programs and gives a private namespace" \
-            "no binfmt_misc of its own for QEMU to run them in: that needs Linux 6.7 or later," \
-            "with user namespaces allowed"
+            "no binfmt_misc of its own for QEMU to run them in: that needs $private_binfmt_misc_needs"
 else
-    # APT's lists may have been cleared since its last update.
-    [ -n "$(debian_uri bookworm)" ] || as_root apt-get update -q || exit
     debian=$(debian_uri bookworm)
+    if [ -z "$debian" ]; then
+        # APT's lists may have been cleared since its last update.
+        as_root apt-get update -q || exit
+        debian=$(debian_uri bookworm)
+    fi
     added=
     if [ -n "$debian" ] && [ -z "$(debian_uri bookworm-backports)" ]; then
-        apt_dirs=$(apt-config shell parts Dir::Etc::sourceparts/d)
-        eval "$apt_dirs"
+        # The folder of APT's source lists, as its configuration names it.
+        parts=
+        parts_setting=$(apt-config shell parts Dir::Etc::sourceparts/d)
+        eval "$parts_setting"
         # A file of our own name, so that an administrator's own is never changed or removed.
         if [ ! -e "${parts}zentrik-bookworm-backports.list" ]; then
             added=${parts}zentrik-bookworm-backports.list

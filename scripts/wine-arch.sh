@@ -9,18 +9,17 @@
 # Where the loader runs under QEMU, a line on standard error says which case this is.
 here=$(dirname "$0")
 runs_in_namespace() { "$here/i386-namespace.sh" /usr/lib/wine/wine --version >/dev/null 2>&1; }
+handler="A QEMU handler registered for this whole machine takes its 32-bit programs"
 if /usr/lib/wine/wine --version >/dev/null 2>&1; then
     # A machine-wide QEMU handler would emulate them too; the timings would then lie.
     if ! grep -qsx enabled /proc/sys/fs/binfmt_misc/qemu-i386; then
         echo i686
     elif runs_in_namespace; then
         echo i686-qemu
-        echo "A QEMU handler registered for this whole machine takes its 32-bit programs:" \
-             "they run under QEMU, in a private namespace (scripts/i386-namespace.sh)." >&2
+        echo "$handler: they run under QEMU, in a private namespace (scripts/i386-namespace.sh)." >&2
     else
         echo i686-emulated
-        echo "A QEMU handler registered for this whole machine takes its 32-bit programs:" \
-             "they run under that handler." >&2
+        echo "$handler: they run under that handler." >&2
     fi
 elif runs_in_namespace; then
     echo i686-qemu

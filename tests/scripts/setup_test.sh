@@ -78,7 +78,7 @@ while IFS='|' read -r name loader binfmt sources installed fails_on namespace st
     make_sources "$case_dir/etc" "$sources"
     got_status=0
     env -i PATH="$stubs:/usr/bin:/bin" LOG="$case_dir/log" ETC="$case_dir/etc" INSTALLED="$installed" \
-        WINE32_LOADER="/bin/$loader" UNSHARE_STATUS=$([ "$binfmt" = yes ] && echo 0 || echo 1) \
+        WINE32_LOADER="/bin/$loader" UNSHARE_STATUS="$([ "$binfmt" = yes ] && echo 0 || echo 1)" \
         FAILS_ON="$fails_on" ${namespace:+I386_NAMESPACE=$namespace} \
         bash "$setup" >"$case_dir/out" 2>"$case_dir/err" || got_status=$?
     touch "$case_dir/log"
